@@ -1,0 +1,109 @@
+// FormatMessageA for messages from the system table. It supports what programs ask of
+// it for system messages (FROM_SYSTEM with IGNORE_INSERTS, into an allocated or a
+// caller's buffer) and refuses everything else with ERROR_INVALID_PARAMETER rather than
+// guess.
+#include "CodePages.h"
+#include "SystemMessageTable.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace {
+
+using namespace tarnwick::win32;
+
+constexpr DWORD kSupportedFlags =
+    FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
+constexpr DWORD kRequiredFlags = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
+
+// HRESULT_FROM_WIN32: failure, facility 7, the Win32 code in the low word.
+constexpr DWORD kWin32HresultMask = 0xFFFF0000;
+constexpr DWORD kWin32HresultPrefix = 0x80070000;
+
+struct LanguageRequest {
+    WORD primaryLanguage;
+    bool fallBackToEnglish;
+};
+
+// The neutral identifiers stand for the user's language, which falls back to English;
+// a named language must be served in that language.
+std::optional<LanguageRequest> ResolveLanguage(DWORD languageId)
+{
+    if (languageId > 0xFFFF)
+        return std::nullopt;
+    const auto language = static_cast<LANGID>(languageId);
+    if (PRIMARYLANGID(language) == LANG_NEUTRAL) {
+        if (SUBLANGID(language) > SUBLANG_SYS_DEFAULT)
+            return std::nullopt;
+        return LanguageRequest{static_cast<WORD>(PRIMARYLANGID(GetUserDefaultUILanguage())), true};
+    }
+    return LanguageRequest{static_cast<WORD>(PRIMARYLANGID(language)), false};
+}
+
+const SystemMessage* FindMessage(DWORD id)
+{
+    if (const SystemMessage* message = FindSystemMessage(id))
+        return message;
+    if ((id & kWin32HresultMask) == kWin32HresultPrefix)
+        return FindSystemMessage(id & ~kWin32HresultMask);
+    return nullptr;
+}
+
+std::string_view TextIn(const SystemMessage& message, LanguageRequest request)
+{
+    std::string_view text;
+    if (request.primaryLanguage == LANG_JAPANESE)
+        text = message.japanese;
+    else if (request.primaryLanguage == LANG_ENGLISH)
+        text = message.english;
+    if (text.empty() && request.fallBackToEnglish)
+        text = message.english;
+    return text;
+}
+
+DWORD Fail(DWORD error)
+{
+    SetLastError(error);
+    return 0;
+}
+
+DWORD Store(const std::string& text, bool allocate, LPSTR buffer, DWORD size)
+{
+    if (allocate) {
+        const SIZE_T bytes = std::max<SIZE_T>(text.size() + 1, size);
+        auto* block = static_cast<char*>(LocalAlloc(LMEM_FIXED, bytes));
+        if (block == nullptr)
+            return Fail(ERROR_NOT_ENOUGH_MEMORY);
+        std::memcpy(block, text.c_str(), text.size() + 1);
+        *reinterpret_cast<LPSTR*>(buffer) = block;
+    } else {
+        if (text.size() + 1 > size)
+            return Fail(ERROR_INSUFFICIENT_BUFFER);
+        std::memcpy(buffer, text.c_str(), text.size() + 1);
+    }
+    return static_cast<DWORD>(text.size());
+}
+
+}
+
+DWORD WINAPI FormatMessageA(DWORD dwFlags, LPCVOID /*lpSource: unused with FROM_SYSTEM*/, DWORD dwMessageId,
+                            DWORD dwLanguageId, LPSTR lpBuffer, DWORD nSize, va_list* /*Arguments: inserts are ignored*/)
+{
+    const auto language = ResolveLanguage(dwLanguageId);
+    if ((dwFlags & ~kSupportedFlags) != 0 || (dwFlags & kRequiredFlags) != kRequiredFlags || lpBuffer == nullptr
+        || !language)
+        return Fail(ERROR_INVALID_PARAMETER);
+
+    const SystemMessage* message = FindMessage(dwMessageId);
+    if (message == nullptr)
+        return Fail(ERROR_MR_MID_NOT_FOUND);
+    const std::string_view text = TextIn(*message, *language);
+    if (text.empty())
+        return Fail(ERROR_RESOURCE_LANG_NOT_FOUND);
+
+    const auto codePage = SupportedCodePage(CP_ACP);
+    const std::string ansi = codePage ? Utf8ToCodePage(text, *codePage) : std::string(text);
+    return Store(ansi, (dwFlags & FORMAT_MESSAGE_ALLOCATE_BUFFER) != 0, lpBuffer, nSize);
+}

@@ -1,0 +1,59 @@
+#include "ErrorCodeReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+struct ReaderCase {
+    std::string text;
+    std::int32_t code;
+};
+
+// "\x82\x50" is a full-width digit one in code page 932: two bytes, neither a digit.
+const ReaderCase kReaderCases[] = {
+    {"", 0},
+    {"5", 5},
+    {"0005", 5},
+    {"5 ", 50},
+    {" 5", 5},
+    {"-5", 5},
+    {"0x1F", 10},
+    {"1,000", 10000},
+    {"4294967295", -1},
+    {"4294967296", 0},
+    {"2147483648", INT32_MIN},
+    {"2147483647", INT32_MAX},
+    {"99999999999", 1215752191},
+    {"\x82\x50" "5", 5},
+    {"5" "\x82\x50", 500},
+    {"\xff\x80" "7", 7},
+    {std::string("1\0" "2", 3), 102},
+    {"abc", 0},
+};
+
+TEST(ErrorCodeFromText, ReadsEveryByteAsOneDecimalPlaceFromTheRight)
+{
+    for (const ReaderCase& c : kReaderCases)
+        EXPECT_EQ(ErrorCodeFromText(c.text), c.code) << "text: \"" << c.text << "\"";
+}
+
+TEST(ErrorCodeFromText, OnlyTheLastThirtyTwoPlacesCount)
+{
+    // 10^31 is 2^31 times an odd number, and from place 32 on every weight is 0 mod 2^32.
+    EXPECT_EQ(ErrorCodeFromText("1" + std::string(31, '0')), INT32_MIN);
+    EXPECT_EQ(ErrorCodeFromText("2" + std::string(31, '0')), 0);
+    EXPECT_EQ(ErrorCodeFromText("9" + std::string(32, '0')), 0);
+    EXPECT_EQ(ErrorCodeFromText(std::string(100, '9') + "1603"), ErrorCodeFromText(std::string(28, '9') + "1603"));
+}
+
+TEST(ErrorCodeFromText, ReadsAMebibyteTextLikeItsTail)
+{
+    std::string text(1 << 20, '7');
+    text.replace(text.size() - 4, 4, "1603");
+    EXPECT_EQ(ErrorCodeFromText(text), ErrorCodeFromText(text.substr(text.size() - 32)));
+}
+
+}

@@ -1,0 +1,66 @@
+#include "MessageText.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+struct DisplayCase {
+    std::int32_t code;
+    std::string text;
+};
+
+const DisplayCase kEnglishCases[] = {
+    {0, "The operation finished without any error.\r\n\n(Code:00000000)\n"},
+    {5, "The access was refused because the required permission is missing.\r\n\n(Code:00000005)\n"},
+    {193, "%1 cannot be run because it is not a program in a format this system can load.\r\n\n(Code:00000193)\n"},
+    {99999, "unknown error code.\n(Code:00099999)\n"},
+    {-1, "unknown error code.\n(Code:-0000001)\n"},
+    {INT_MIN, "unknown error code.\n(Code:-2147483648)\n"},
+};
+
+TEST(ComposeMessageText, ShowsTheSystemMessageAndTheCodeLine)
+{
+    for (const DisplayCase& c : kEnglishCases)
+        EXPECT_EQ(ComposeMessageText(c.code), c.text) << "code " << c.code;
+}
+
+TEST(ComposeMessageText, ShowsAMessageLongerThanTheUsualBufferWhole)
+{
+    const std::string text = ComposeMessageText(32);
+    EXPECT_GT(text.size(), 255u);
+    EXPECT_TRUE(text.starts_with("The file could not be opened because"));
+    EXPECT_TRUE(text.ends_with("then try again.\r\n\n(Code:00000032)\n"));
+}
+
+TEST(ComposeMessageText, GivesTheSameTextForTheSameCode)
+{
+    EXPECT_EQ(ComposeMessageText(5), ComposeMessageText(5));
+    EXPECT_EQ(ComposeMessageText(99999), ComposeMessageText(99999));
+}
+
+TEST(ComposeMessageTextJapanese, GivesTheMessageInCodePage932)
+{
+    EXPECT_EQ(ComposeMessageText(5),
+              "\x95\x4b\x97\x76\x82\xc8\x8c\xa0\x8c\xc0\x82\xaa\x82\xc8\x82\xa2\x82\xbd\x82\xdf\x81\x41\x83\x41\x83\x4e"
+              "\x83\x5a\x83\x58\x82\xaa\x8b\x91\x94\xdb\x82\xb3\x82\xea\x82\xdc\x82\xb5\x82\xbd\x81\x42\r\n"
+              "\n(Code:00000005)\n");
+    EXPECT_EQ(ComposeMessageText(99999), "unknown error code.\n(Code:00099999)\n");
+}
+
+TEST(ComposeMessageTextJapanese, KeepsInsertsAndLongMessagesWhole)
+{
+    EXPECT_TRUE(ComposeMessageText(193).starts_with("%1 "));
+    const std::string text = ComposeMessageText(32);
+    EXPECT_GT(text.size(), 255u);
+    EXPECT_TRUE(text.ends_with("\x81\x42\r\n\n(Code:00000032)\n"));
+}
+
+TEST(ComposeMessageTextGerman, FallsBackToEnglish)
+{
+    EXPECT_EQ(ComposeMessageText(5),
+              "The access was refused because the required permission is missing.\r\n\n(Code:00000005)\n");
+}
+
+}
