@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,9 +26,10 @@ const std::set<std::pair<std::string, std::string>> kIntendedDuplicates = {};
 std::vector<std::string> SourcePaths()
 {
     std::vector<std::string> paths;
-    std::istringstream list(TARNWICK_MESSAGE_SOURCES);
-    for (std::string path; std::getline(list, path, ';');)
-        paths.push_back(path);
+    for (const auto& file : std::filesystem::directory_iterator(TARNWICK_MESSAGE_DIR)) {
+        if (file.path().extension() == ".mc")
+            paths.push_back(file.path().string());
+    }
     return paths;
 }
 
