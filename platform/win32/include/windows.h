@@ -31,6 +31,7 @@ typedef void* LPVOID;
 typedef const void* LPCVOID;
 typedef BOOL* LPBOOL;
 typedef void* HLOCAL;
+typedef struct HINSTANCE__* HINSTANCE;
 
 #define FALSE 0
 #define TRUE 1
@@ -74,7 +75,12 @@ typedef void* HLOCAL;
 #define CP_ACP 0
 #define CP_UTF8 65001
 
+#define SW_SHOWDEFAULT 10
+
 extern "C" {
+
+// The program's entry point, which the program defines.
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);
 
 DWORD WINAPI GetLastError(void);
 void WINAPI SetLastError(DWORD dwErrCode);

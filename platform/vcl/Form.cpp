@@ -1,0 +1,187 @@
+#include "Forms.hpp"
+
+#include "AnsiText.h"
+#include "FontAndColor.h"
+#include "PropertyTable.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <array>
+
+namespace {
+
+TFormBorderStyle BorderStyleFrom(const TPropertyValue& value)
+{
+    const AnsiString& name = value.Identifier();
+    if (name == "bsSizeable")
+        return TFormBorderStyle::bsSizeable;
+    if (name == "bsSingle")
+        return TFormBorderStyle::bsSingle;
+    if (name == "bsDialog")
+        return TFormBorderStyle::bsDialog;
+    value.Fail("unknown border style \"" + name + "\"");
+}
+
+TPosition PositionFrom(const TPropertyValue& value)
+{
+    const AnsiString& name = value.Identifier();
+    if (name == "poDesigned")
+        return TPosition::poDesigned;
+    if (name == "poScreenCenter")
+        return TPosition::poScreenCenter;
+    value.Fail("unknown position \"" + name + "\"");
+}
+
+int PositiveFrom(const TPropertyValue& value)
+{
+    const int number = value.Int();
+    if (number <= 0)
+        value.Fail("a positive number is expected");
+    return number;
+}
+
+int ScreenPixelsPerInch()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
+
+}
+
+// The form's settings take effect together in Loaded, once all of them are known.
+struct TFormProperties {
+    static const std::array<PropertySetter<TForm>, 8> kTable;
+};
+
+const std::array<PropertySetter<TForm>, 8> TFormProperties::kTable{{
+    {"Caption", [](TForm& f, const TPropertyValue& v) { f.SetText(v.String()); }},
+    {"BorderStyle", [](TForm& f, const TPropertyValue& v) { f.borderStyle_ = BorderStyleFrom(v); }},
+    {"ClientWidth", [](TForm& f, const TPropertyValue& v) { f.clientWidth_ = PositiveFrom(v); }},
+    {"ClientHeight", [](TForm& f, const TPropertyValue& v) { f.clientHeight_ = PositiveFrom(v); }},
+    {"Color", [](TForm& f, const TPropertyValue& v) { f.color_ = ColorFrom(v); }},
+    {"Position", [](TForm& f, const TPropertyValue& v) { f.position_ = PositionFrom(v); }},
+    {"PixelsPerInch", [](TForm& f, const TPropertyValue& v) { f.pixelsPerInch_ = PositiveFrom(v); }},
+    {"TextHeight", [](TForm& f, const TPropertyValue& v) { f.textHeight_ = PositiveFrom(v); }},
+}};
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<QWidget>(), false) {}
+
+TForm::~TForm() = default;
+
+bool TForm::SetProperty(std::string_view name, const TPropertyValue& value)
+{
+    constexpr std::string_view fontPrefix = "Font.";
+    if (name.starts_with(fontPrefix))
+        return font_.SetProperty(name.substr(fontPrefix.size()), value);
+    return ApplyProperty<TForm>(TFormProperties::kTable, *this, name, value) || TWinControl::SetProperty(name, value);
+}
+
+void TForm::Loaded()
+{
+    ApplyBorderStyle();
+    ApplyFont();
+
+    QPalette palette = Handle()->palette();
+    palette.setColor(QPalette::Window, ToQColor(color_));
+    Handle()->setPalette(palette);
+    Handle()->setAutoFillBackground(true);
+
+    // The sizes were laid out for a font TextHeight pixels high; follow the real one.
+    const int measuredTextHeight = QFontMetrics(Handle()->font()).height();
+    if (textHeight_ > 0 && measuredTextHeight != textHeight_) {
+        for (int i = 0; i < ControlCount(); ++i)
+            Controls(i)->ScaleBy(measuredTextHeight, textHeight_);
+        clientWidth_ = MulDiv(clientWidth_, measuredTextHeight, textHeight_);
+        clientHeight_ = MulDiv(clientHeight_, measuredTextHeight, textHeight_);
+    }
+    if (borderStyle_ == TFormBorderStyle::bsSizeable)
+        Handle()->resize(clientWidth_, clientHeight_);
+    else
+        Handle()->setFixedSize(clientWidth_, clientHeight_);
+    if (position_ == TPosition::poDesigned)
+        Handle()->move(Left(), Top());
+    ArrangeTabOrder();
+}
+
+void TForm::ApplyBorderStyle()
+{
+    Qt::WindowFlags flags = Qt::Window;
+    if (borderStyle_ != TFormBorderStyle::bsSizeable) {
+        flags = borderStyle_ == TFormBorderStyle::bsDialog ? Qt::Dialog : Qt::Window;
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (borderStyle_ == TFormBorderStyle::bsSingle)
+            flags |= Qt::WindowMinimizeButtonHint;
+    }
+    Handle()->setWindowFlags(flags);
+}
+
+void TForm::ApplyFont()
+{
+    Handle()->setFont(ToQFont(font_, pixelsPerInch_, ScreenPixelsPerInch()));
+    if (font_.Color != clWindowText) {
+        QPalette palette = Handle()->palette();
+        palette.setColor(QPalette::WindowText, ToQColor(font_.Color));
+        palette.setColor(QPalette::Text, ToQColor(font_.Color));
+        Handle()->setPalette(palette);
+    }
+}
+
+void TForm::Show()
+{
+    Handle()->show();
+    // Centred once shown, when the frame that the desktop adds is known.
+    if (!shown_ && position_ == TPosition::poScreenCenter) {
+        if (const QScreen* screen = Handle()->screen()) {
+            const QRect area = screen->availableGeometry();
+            const QSize size = Handle()->frameGeometry().size();
+            Handle()->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+        }
+    }
+    Handle()->activateWindow();
+    if (!shown_)
+        SelectFirst();
+    shown_ = true;
+}
+
+void TForm::SelectFirst()
+{
+    if (Handle()->focusWidget() != nullptr)
+        return;
+    TWinControl* first = nullptr;
+    for (int i = 0; i < ControlCount(); ++i) {
+        auto* control = dynamic_cast<TWinControl*>(Controls(i));
+        if (control != nullptr && control->TabStop() && control->Visible()
+            && (first == nullptr || control->TabOrder() < first->TabOrder()))
+            first = control;
+    }
+    if (first != nullptr)
+        first->Handle()->setFocus(Qt::TabFocusReason);
+}
+
+void TForm::Close()
+{
+    Handle()->close();
+}
+
+int TForm::ClientWidth() const
+{
+    return Handle()->width();
+}
+
+int TForm::ClientHeight() const
+{
+    return Handle()->height();
+}
+
+AnsiString TForm::DoGetText() const
+{
+    return ToAnsi(Handle()->windowTitle());
+}
+
+void TForm::DoSetText(const AnsiString& text)
+{
+    Handle()->setWindowTitle(FromAnsi(text));
+}

@@ -1,0 +1,140 @@
+#include "FontAndColor.h"
+
+#include "AnsiText.h"
+#include "PropertyTable.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+struct NamedCharset {
+    std::string_view name;
+    TFontCharset charset;
+    UINT codePage;
+};
+
+constexpr std::array kCharsets{
+    NamedCharset{"ANSI_CHARSET", ANSI_CHARSET, 1252},   NamedCharset{"DEFAULT_CHARSET", DEFAULT_CHARSET, CP_ACP},
+    NamedCharset{"SHIFTJIS_CHARSET", SHIFTJIS_CHARSET, 932}, NamedCharset{"HANGEUL_CHARSET", 129, 949},
+    NamedCharset{"GB2312_CHARSET", 134, 936},           NamedCharset{"CHINESEBIG5_CHARSET", 136, 950},
+    NamedCharset{"GREEK_CHARSET", 161, 1253},           NamedCharset{"TURKISH_CHARSET", 162, 1254},
+    NamedCharset{"VIETNAMESE_CHARSET", 163, 1258},      NamedCharset{"HEBREW_CHARSET", 177, 1255},
+    NamedCharset{"ARABIC_CHARSET", 178, 1256},          NamedCharset{"BALTIC_CHARSET", 186, 1257},
+    NamedCharset{"RUSSIAN_CHARSET", 204, 1251},         NamedCharset{"THAI_CHARSET", 222, 874},
+    NamedCharset{"EASTEUROPE_CHARSET", 238, 1250},
+};
+
+struct NamedColor {
+    std::string_view name;
+    TColor color;
+    QPalette::ColorRole role; // for system colours
+};
+
+constexpr std::array kColors{
+    NamedColor{"clBlack", clBlack, QPalette::NoRole},
+    NamedColor{"clWhite", clWhite, QPalette::NoRole},
+    NamedColor{"clWindowText", clWindowText, QPalette::WindowText},
+    NamedColor{"clBtnFace", clBtnFace, QPalette::Button},
+    NamedColor{"clWindow", clWindow, QPalette::Base},
+    NamedColor{"clBtnText", clBtnText, QPalette::ButtonText},
+};
+
+TFontCharset CharsetFrom(const TPropertyValue& value)
+{
+    if (value.GetKind() == TPropertyValue::Kind::Integer) {
+        const int charset = value.Int();
+        if (charset < 0 || charset > 255)
+            value.Fail("a charset is a number from 0 to 255");
+        return static_cast<TFontCharset>(charset);
+    }
+    for (const NamedCharset& named : kCharsets) {
+        if (named.name == value.Identifier())
+            return named.charset;
+    }
+    value.Fail("unknown charset \"" + value.Identifier() + "\"");
+}
+
+void SetStyle(TFont& font, const TPropertyValue& value)
+{
+    font.Bold = font.Italic = font.Underline = font.StrikeOut = false;
+    for (const AnsiString& style : value.Set()) {
+        if (style == "fsBold")
+            font.Bold = true;
+        else if (style == "fsItalic")
+            font.Italic = true;
+        else if (style == "fsUnderline")
+            font.Underline = true;
+        else if (style == "fsStrikeOut")
+            font.StrikeOut = true;
+        else
+            value.Fail("unknown font style \"" + style + "\"");
+    }
+}
+
+const std::array<PropertySetter<TFont>, 5> kFontProperties{{
+    {"Charset", [](TFont& f, const TPropertyValue& v) { f.Charset = CharsetFrom(v); }},
+    {"Color", [](TFont& f, const TPropertyValue& v) { f.Color = ColorFrom(v); }},
+    {"Height", [](TFont& f, const TPropertyValue& v) { f.Height = v.Int(); }},
+    {"Name", [](TFont& f, const TPropertyValue& v) { f.Name = v.String(); }},
+    {"Style", SetStyle},
+}};
+
+}
+
+TColor ColorFrom(const TPropertyValue& value)
+{
+    if (value.GetKind() == TPropertyValue::Kind::Integer) {
+        const long long color = value.Integer();
+        if (color < 0 || color > 0xFFFFFF)
+            value.Fail("a colour number is 0 to $FFFFFF");
+        return static_cast<TColor>(color);
+    }
+    for (const NamedColor& named : kColors) {
+        if (named.name == value.Identifier())
+            return named.color;
+    }
+    value.Fail("unknown colour \"" + value.Identifier() + "\"");
+}
+
+QColor ToQColor(TColor color)
+{
+    for (const NamedColor& named : kColors) {
+        if (named.color == color && named.role != QPalette::NoRole)
+            return QGuiApplication::palette().color(named.role);
+    }
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+UINT CodePageOfCharset(TFontCharset charset)
+{
+    for (const NamedCharset& named : kCharsets) {
+        if (named.charset == charset)
+            return named.codePage;
+    }
+    return CP_ACP;
+}
+
+QFont ToQFont(const TFont& font, int designPixelsPerInch, int screenPixelsPerInch)
+{
+    QFont result;
+    if (!font.Name.empty())
+        result.setFamily(FromCodePage(font.Name, CodePageOfCharset(font.Charset)));
+    // A negative height is the character height; a positive one includes the internal
+    // leading, which the character height comes close enough to for a dialog.
+    if (font.Height != 0)
+        result.setPixelSize(std::max(1, MulDiv(std::abs(font.Height), screenPixelsPerInch, designPixelsPerInch)));
+    result.setBold(font.Bold);
+    result.setItalic(font.Italic);
+    result.setUnderline(font.Underline);
+    result.setStrikeOut(font.StrikeOut);
+    return result;
+}
+
+bool TFont::SetProperty(std::string_view name, const TPropertyValue& value)
+{
+    return ApplyProperty<TFont>(kFontProperties, *this, name, value);
+}

@@ -1,0 +1,38 @@
+// Each class's table of the properties a form description may set on it.
+#ifndef TARNWICK_VCL_PROPERTY_TABLE_H
+#define TARNWICK_VCL_PROPERTY_TABLE_H
+
+#include "Classes.hpp"
+
+#include <span>
+#include <string_view>
+
+template <class Target>
+struct PropertySetter {
+    std::string_view name;
+    void (*set)(Target& target, const TPropertyValue& value);
+};
+
+// Sets the named property from the table; false when the table has no such property.
+template <class Target>
+bool ApplyProperty(std::span<const PropertySetter<Target>> table, Target& target, std::string_view name,
+                   const TPropertyValue& value)
+{
+    for (const PropertySetter<Target>& setter : table) {
+        if (setter.name == name) {
+            setter.set(target, value);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Multiplies by m / d, rounded to the nearest integer, as Windows' MulDiv does.
+inline int MulDiv(int value, int m, int d)
+{
+    const long long product = static_cast<long long>(value) * m;
+    const long long half = (d > 0 ? d : -d) / 2;
+    return static_cast<int>((product >= 0 ? product + half : product - half) / d);
+}
+
+#endif

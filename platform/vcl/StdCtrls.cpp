@@ -1,0 +1,240 @@
+#include "StdCtrls.hpp"
+
+#include "AnsiText.h"
+#include "AutoSelectLineEdit.h"
+#include "Events.h"
+#include "PropertyTable.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <array>
+#include <limits>
+
+namespace {
+
+const std::array<PropertySetter<TEdit>, 3> kEditProperties{{
+    {"Text", [](TEdit& e, const TPropertyValue& v) { e.SetText(v.String()); }},
+    {"AutoSelect", [](TEdit& e, const TPropertyValue& v) { e.SetAutoSelect(v.Boolean()); }},
+    {"MaxLength", [](TEdit& e, const TPropertyValue& v) { e.SetMaxLength(v.Int()); }},
+}};
+
+const std::array<PropertySetter<TButton>, 1> kButtonProperties{{
+    {"Caption", [](TButton& b, const TPropertyValue& v) { b.SetText(v.String()); }},
+}};
+
+const std::array<PropertySetter<TMemo>, 3> kMemoProperties{{
+    {"ReadOnly", [](TMemo& m, const TPropertyValue& v) { m.SetReadOnly(v.Boolean()); }},
+    {"ParentColor", [](TMemo& m, const TPropertyValue& v) { m.SetParentColor(v.Boolean()); }},
+    {"WordWrap", [](TMemo& m, const TPropertyValue& v) { m.SetWordWrap(v.Boolean()); }},
+}};
+
+TAlignment AlignmentFrom(const TPropertyValue& value)
+{
+    const AnsiString& name = value.Identifier();
+    if (name == "taLeftJustify")
+        return TAlignment::taLeftJustify;
+    if (name == "taRightJustify")
+        return TAlignment::taRightJustify;
+    if (name == "taCenter")
+        return TAlignment::taCenter;
+    value.Fail("unknown alignment \"" + name + "\"");
+}
+
+const std::array<PropertySetter<TLabel>, 3> kLabelProperties{{
+    {"Caption", [](TLabel& l, const TPropertyValue& v) { l.SetText(v.String()); }},
+    {"AutoSize", [](TLabel& l, const TPropertyValue& v) { l.SetAutoSize(v.Boolean()); }},
+    {"Alignment", [](TLabel& l, const TPropertyValue& v) { l.SetAlignment(AlignmentFrom(v)); }},
+}};
+
+}
+
+// --- TEdit
+
+TEdit::TEdit(TComponent* AOwner)
+    : TWinControl(AOwner, std::make_unique<AutoSelectLineEdit>([this] { return autoSelect_; }), true)
+{
+    SetMaxLength(0);
+}
+
+QLineEdit* TEdit::LineEdit() const
+{
+    return static_cast<QLineEdit*>(Handle());
+}
+
+void TEdit::SetMaxLength(int maxLength)
+{
+    // 0 means no limit; the toolkit's own default would stop at 32767 characters.
+    LineEdit()->setMaxLength(maxLength > 0 ? maxLength : std::numeric_limits<int>::max());
+}
+
+void TEdit::SelectAll()
+{
+    LineEdit()->selectAll();
+}
+
+void TEdit::SetFocus()
+{
+    // Focus that is already here brings no focus event, yet the text must be selected.
+    const bool alreadyFocused = Focused();
+    TWinControl::SetFocus();
+    if (alreadyFocused && autoSelect_)
+        SelectAll();
+}
+
+AnsiString TEdit::DoGetText() const
+{
+    return ToAnsi(LineEdit()->text());
+}
+
+void TEdit::DoSetText(const AnsiString& text)
+{
+    LineEdit()->setText(FromAnsi(text));
+}
+
+bool TEdit::SetProperty(std::string_view name, const TPropertyValue& value)
+{
+    return ApplyProperty<TEdit>(kEditProperties, *this, name, value) || TWinControl::SetProperty(name, value);
+}
+
+// --- TButton
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<QPushButton>(), true)
+{
+    // Enter presses the focused button; outside a dialog this makes no default button.
+    PushButton()->setAutoDefault(true);
+    QObject::connect(PushButton(), &QPushButton::clicked, [this] { DispatchEvent(this, [this] { Click(); }); });
+}
+
+QPushButton* TButton::PushButton() const
+{
+    return static_cast<QPushButton*>(Handle());
+}
+
+void TButton::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+AnsiString TButton::DoGetText() const
+{
+    return ToAnsi(PushButton()->text());
+}
+
+void TButton::DoSetText(const AnsiString& text)
+{
+    PushButton()->setText(FromAnsi(text));
+}
+
+bool TButton::SetProperty(std::string_view name, const TPropertyValue& value)
+{
+    return ApplyProperty<TButton>(kButtonProperties, *this, name, value) || TWinControl::SetProperty(name, value);
+}
+
+bool TButton::SetEvent(std::string_view name, TNotifyEvent handler)
+{
+    if (name != "OnClick")
+        return TWinControl::SetEvent(name, std::move(handler));
+    OnClick = std::move(handler);
+    return true;
+}
+
+// --- TMemo
+
+TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<QPlainTextEdit>(), true)
+{
+    PlainTextEdit()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PlainTextEdit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetWordWrap(true);
+}
+
+QPlainTextEdit* TMemo::PlainTextEdit() const
+{
+    return static_cast<QPlainTextEdit*>(Handle());
+}
+
+bool TMemo::ReadOnly() const
+{
+    return PlainTextEdit()->isReadOnly();
+}
+
+void TMemo::SetReadOnly(bool readOnly)
+{
+    PlainTextEdit()->setReadOnly(readOnly);
+    // Read-only text can still be selected, by mouse or keyboard, and copied.
+    if (readOnly)
+        PlainTextEdit()->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TMemo::SetWordWrap(bool wordWrap)
+{
+    PlainTextEdit()->setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TMemo::Loaded()
+{
+    if (parentColor_ && Parent() != nullptr) {
+        QPalette palette = PlainTextEdit()->palette();
+        palette.setColor(QPalette::Base, Parent()->Handle()->palette().color(QPalette::Window));
+        PlainTextEdit()->setPalette(palette);
+    }
+}
+
+AnsiString TMemo::DoGetText() const
+{
+    return ToAnsi(PlainTextEdit()->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+}
+
+void TMemo::DoSetText(const AnsiString& text)
+{
+    PlainTextEdit()->setPlainText(FromAnsi(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+bool TMemo::SetProperty(std::string_view name, const TPropertyValue& value)
+{
+    return ApplyProperty<TMemo>(kMemoProperties, *this, name, value) || TWinControl::SetProperty(name, value);
+}
+
+// --- TLabel
+
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, std::make_unique<QLabel>())
+{
+    Label()->setTextFormat(Qt::PlainText);
+    SetAlignment(TAlignment::taLeftJustify);
+}
+
+QLabel* TLabel::Label() const
+{
+    return static_cast<QLabel*>(Handle());
+}
+
+void TLabel::SetAlignment(TAlignment alignment)
+{
+    const Qt::Alignment horizontal = alignment == TAlignment::taCenter ? Qt::AlignHCenter
+        : alignment == TAlignment::taRightJustify                     ? Qt::AlignRight
+                                                                       : Qt::AlignLeft;
+    Label()->setAlignment(horizontal | Qt::AlignTop);
+}
+
+void TLabel::Loaded()
+{
+    if (autoSize_)
+        SetBounds(Left(), Top(), Label()->sizeHint().width(), Label()->sizeHint().height());
+}
+
+AnsiString TLabel::DoGetText() const
+{
+    return ToAnsi(Label()->text());
+}
+
+void TLabel::DoSetText(const AnsiString& text)
+{
+    Label()->setText(FromAnsi(text));
+}
+
+bool TLabel::SetProperty(std::string_view name, const TPropertyValue& value)
+{
+    return ApplyProperty<TLabel>(kLabelProperties, *this, name, value) || TControl::SetProperty(name, value);
+}

@@ -1,0 +1,224 @@
+#include "Main.h"
+
+#include "ErrorCodeReader.h"
+#include "MessageText.h"
+#include "TestApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Application->Title = "Tarnwick";
+        Application->CreateForm<TgrmTarnwick>(&form_);
+        form_->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_->Handle()));
+    }
+
+    void TearDown() override { form_->Close(); }
+
+    QLineEdit& CodeBox() const { return *static_cast<QLineEdit*>(form_->edtErrorCode->Handle()); }
+    QPushButton& CallButton() const { return *static_cast<QPushButton*>(form_->btnCall->Handle()); }
+    QPlainTextEdit& ResultBox() const { return *static_cast<QPlainTextEdit*>(form_->memMessage->Handle()); }
+
+    // What the result box shows for a display text: its line ends, CR LF or LF, break lines.
+    static QString Shown(const std::string& displayText)
+    {
+        return QString::fromLatin1(displayText.c_str()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    }
+
+    void Type(const QString& text) { QTest::keyClicks(&CodeBox(), text); }
+
+    void ExpectCodeBoxFocusedAndSelected() const
+    {
+        EXPECT_TRUE(CodeBox().hasFocus());
+        EXPECT_EQ(CodeBox().selectedText(), CodeBox().text());
+    }
+
+    TgrmTarnwick* form_ = nullptr;
+};
+
+// An accelerator presses its button the way a click looks: down, then up a moment later.
+void PressAltC(QPushButton& button, QLineEdit& box)
+{
+    QTest::keyClick(&box, Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&button] { return !button.isDown(); }));
+}
+
+struct CallGesture {
+    const char* name;
+    std::function<void(QPushButton&, QLineEdit&)> press;
+};
+
+TEST_F(MainWindow, EveryWayOfPressingCallShowsTheMessageAndReturnsToTheCodeBox)
+{
+    const CallGesture gestures[] = {
+        {"click", [](QPushButton& button, QLineEdit&) { QTest::mouseClick(&button, Qt::LeftButton); }},
+        {"Alt+C", [](QPushButton& button, QLineEdit& box) { PressAltC(button, box); }},
+        {"Space",
+         [](QPushButton& button, QLineEdit&) {
+             button.setFocus(Qt::TabFocusReason);
+             QTest::keyClick(&button, Qt::Key_Space);
+         }},
+        {"Enter",
+         [](QPushButton& button, QLineEdit&) {
+             button.setFocus(Qt::TabFocusReason);
+             QTest::keyClick(&button, Qt::Key_Return);
+         }},
+    };
+    const char* codes[] = {"5", "193", "1603", "x", "99999"};
+    for (std::size_t i = 0; i < std::size(gestures); ++i) {
+        SCOPED_TRACE(gestures[i].name);
+        const std::string code = codes[i];
+        CodeBox().clear();
+        Type(QString::fromLatin1(code.c_str()));
+        gestures[i].press(CallButton(), CodeBox());
+        EXPECT_EQ(ResultBox().toPlainText(), Shown(ComposeMessageText(ErrorCodeFromText(code))));
+        ExpectCodeBoxFocusedAndSelected();
+    }
+}
+
+TEST_F(MainWindow, CallWithAnEmptyCodeBoxShowsSuccessAndTheSameTextTwice)
+{
+    QTest::mouseClick(&CallButton(), Qt::LeftButton);
+    const QString first = ResultBox().toPlainText();
+    EXPECT_TRUE(first.endsWith(QStringLiteral("\n\n(Code:00000000)\n")));
+    QTest::mouseClick(&CallButton(), Qt::LeftButton);
+    EXPECT_EQ(ResultBox().toPlainText(), first);
+}
+
+TEST_F(MainWindow, TabVisitsOnlyTheCodeBoxAndTheButton)
+{
+    ASSERT_TRUE(CodeBox().hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &CallButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &CodeBox());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &CallButton());
+}
+
+TEST_F(MainWindow, EnterAndEscapeInTheCodeBoxDoNothing)
+{
+    Type(QStringLiteral("5"));
+    QTest::keyClick(&CodeBox(), Qt::Key_Return);
+    QTest::keyClick(&CodeBox(), Qt::Key_Enter);
+    QTest::keyClick(&CodeBox(), Qt::Key_Escape);
+    EXPECT_TRUE(ResultBox().toPlainText().isEmpty());
+    EXPECT_TRUE(form_->Handle()->isVisible());
+    EXPECT_EQ(CodeBox().text(), QStringLiteral("5"));
+}
+
+TEST_F(MainWindow, TheResultCanBeSelectedAndCopiedButNotChanged)
+{
+    Type(QStringLiteral("5"));
+    QTest::mouseClick(&CallButton(), Qt::LeftButton);
+    const QString shown = ResultBox().toPlainText();
+
+    QTest::mouseClick(ResultBox().viewport(), Qt::LeftButton);
+    EXPECT_TRUE(ResultBox().hasFocus());
+    QTest::keyClick(&ResultBox(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&ResultBox(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), shown);
+
+    QTest::keyClicks(&ResultBox(), QStringLiteral("typed"));
+    QTest::keyClick(&ResultBox(), Qt::Key_Delete);
+    QTest::keyClick(&ResultBox(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ResultBox().toPlainText(), shown);
+}
+
+TEST_F(MainWindow, IsAFixedCentredDialogOfItsDesignedSize)
+{
+    QWidget& window = *form_->Handle();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Tarnwick"));
+    // Laid out for a font 12 pixels high, the window follows the real font's height.
+    const double scale = QFontMetrics(window.font()).height() / 12.0;
+    EXPECT_EQ(window.size(), QSize(qRound(320 * scale), qRound(160 * scale)));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_FALSE(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    const QRect screen = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    EXPECT_LE(std::abs((frame.left() - screen.left()) - (screen.right() - frame.right())), 1);
+    EXPECT_LE(std::abs((frame.top() - screen.top()) - (screen.bottom() - frame.bottom())), 1);
+}
+
+TEST_F(MainWindow, ServesTheFormsFontNameWithAnInstalledGothicFont)
+{
+    // fontconfig gives the family's English or Japanese name, by the locale.
+    const QString family = QFontInfo(form_->Handle()->font()).family();
+    EXPECT_TRUE(family == QStringLiteral("IPAPGothic") || family == QStringLiteral("IPA Pゴシック")) << family.toStdString();
+}
+
+TEST_F(MainWindow, TakesAPastedMebibyte)
+{
+    std::string text(1 << 20, '9');
+    text.replace(text.size() - 4, 4, "1603");
+    QApplication::clipboard()->setText(QString::fromLatin1(text.c_str()));
+    QTest::keyClick(&CodeBox(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(CodeBox().text().size(), static_cast<qsizetype>(text.size()));
+    PressAltC(CallButton(), CodeBox());
+    EXPECT_EQ(ResultBox().toPlainText(), Shown(ComposeMessageText(ErrorCodeFromText(text))));
+    ExpectCodeBoxFocusedAndSelected();
+}
+
+TEST_F(MainWindow, ShowsAHandlersExceptionAndKeepsWorking)
+{
+    const TNotifyEvent call = form_->btnCall->OnClick;
+    form_->btnCall->OnClick = [](TObject*) { throw Exception("the handler failed"); };
+    QString caption;
+    QString message;
+    WhenAModalBoxOpens([&](QMessageBox& box) {
+        caption = box.windowTitle();
+        message = box.text();
+    });
+    QTest::mouseClick(&CallButton(), Qt::LeftButton);
+    EXPECT_EQ(caption, QStringLiteral("Tarnwick"));
+    EXPECT_EQ(message, QStringLiteral("the handler failed"));
+
+    form_->btnCall->OnClick = call;
+    Type(QStringLiteral("5"));
+    QTest::mouseClick(&CallButton(), Qt::LeftButton);
+    EXPECT_EQ(ResultBox().toPlainText(), Shown(ComposeMessageText(5)));
+}
+
+TEST_F(MainWindow, AnExceptionRaisedWhileOneIsShownIsNotShownOnTop)
+{
+    form_->btnCall->OnClick = [](TObject*) { throw Exception("first"); };
+    int boxesOpenDuringSecond = -1;
+    WhenAModalBoxOpens([&](QMessageBox& box) {
+        form_->btnCall->OnClick = [](TObject*) { throw Exception("second"); };
+        QTest::mouseClick(&CallButton(), Qt::LeftButton);
+        boxesOpenDuringSecond = QApplication::activeModalWidget() == &box ? 1 : 2;
+    });
+    QTest::mouseClick(&CallButton(), Qt::LeftButton);
+    EXPECT_EQ(boxesOpenDuringSecond, 1);
+}
+
+class MainWindowJapanese : public MainWindow {};
+
+TEST_F(MainWindowJapanese, ShowsTheMessageInJapanese)
+{
+    Type(QStringLiteral("5"));
+    PressAltC(CallButton(), CodeBox());
+    EXPECT_EQ(ResultBox().toPlainText(),
+              QStringLiteral("必要な権限がないため、アクセスが拒否されました。\n\n(Code:00000005)\n"));
+    ExpectCodeBoxFocusedAndSelected();
+}
+
+}

@@ -1,0 +1,6 @@
+object grmTarnwick: TgrmTarnwick
+  Caption = 'Tarnwick'
+  object btnCall: TButton
+    Colour = clRed
+  end
+end
