@@ -13,27 +13,16 @@
 
 namespace {
 
-TFormBorderStyle BorderStyleFrom(const TPropertyValue& value)
-{
-    const AnsiString& name = value.Identifier();
-    if (name == "bsSizeable")
-        return TFormBorderStyle::bsSizeable;
-    if (name == "bsSingle")
-        return TFormBorderStyle::bsSingle;
-    if (name == "bsDialog")
-        return TFormBorderStyle::bsDialog;
-    value.Fail("unknown border style \"" + name + "\"");
-}
+constexpr std::array<NamedValue<TFormBorderStyle>, 3> kBorderStyles{{
+    {"bsSizeable", TFormBorderStyle::bsSizeable},
+    {"bsSingle", TFormBorderStyle::bsSingle},
+    {"bsDialog", TFormBorderStyle::bsDialog},
+}};
 
-TPosition PositionFrom(const TPropertyValue& value)
-{
-    const AnsiString& name = value.Identifier();
-    if (name == "poDesigned")
-        return TPosition::poDesigned;
-    if (name == "poScreenCenter")
-        return TPosition::poScreenCenter;
-    value.Fail("unknown position \"" + name + "\"");
-}
+constexpr std::array<NamedValue<TPosition>, 2> kPositions{{
+    {"poDesigned", TPosition::poDesigned},
+    {"poScreenCenter", TPosition::poScreenCenter},
+}};
 
 int PositiveFrom(const TPropertyValue& value)
 {
@@ -58,11 +47,11 @@ struct TFormProperties {
 
 const std::array<PropertySetter<TForm>, 8> TFormProperties::kTable{{
     {"Caption", [](TForm& f, const TPropertyValue& v) { f.SetText(v.String()); }},
-    {"BorderStyle", [](TForm& f, const TPropertyValue& v) { f.borderStyle_ = BorderStyleFrom(v); }},
+    {"BorderStyle", [](TForm& f, const TPropertyValue& v) { f.borderStyle_ = ValueOfName<TFormBorderStyle>(v, kBorderStyles, "border style"); }},
     {"ClientWidth", [](TForm& f, const TPropertyValue& v) { f.clientWidth_ = PositiveFrom(v); }},
     {"ClientHeight", [](TForm& f, const TPropertyValue& v) { f.clientHeight_ = PositiveFrom(v); }},
     {"Color", [](TForm& f, const TPropertyValue& v) { f.color_ = ColorFrom(v); }},
-    {"Position", [](TForm& f, const TPropertyValue& v) { f.position_ = PositionFrom(v); }},
+    {"Position", [](TForm& f, const TPropertyValue& v) { f.position_ = ValueOfName<TPosition>(v, kPositions, "position"); }},
     {"PixelsPerInch", [](TForm& f, const TPropertyValue& v) { f.pixelsPerInch_ = PositiveFrom(v); }},
     {"TextHeight", [](TForm& f, const TPropertyValue& v) { f.textHeight_ = PositiveFrom(v); }},
 }};

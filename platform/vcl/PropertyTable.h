@@ -5,6 +5,7 @@
 #include "Classes.hpp"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 template <class Target>
@@ -25,6 +26,23 @@ bool ApplyProperty(std::span<const PropertySetter<Target>> table, Target& target
         }
     }
     return false;
+}
+
+template <typename Value>
+struct NamedValue {
+    std::string_view name;
+    Value value;
+};
+
+// The value that an identifier names, as in "BorderStyle = bsDialog".
+template <typename Value>
+Value ValueOfName(const TPropertyValue& value, std::span<const NamedValue<Value>> names, std::string_view kind)
+{
+    for (const NamedValue<Value>& named : names) {
+        if (named.name == value.Identifier())
+            return named.value;
+    }
+    value.Fail("unknown " + std::string(kind) + " \"" + value.Identifier() + "\"");
 }
 
 // Multiplies by m / d, rounded to the nearest integer, as Windows' MulDiv does.

@@ -30,22 +30,16 @@ const std::array<PropertySetter<TMemo>, 3> kMemoProperties{{
     {"WordWrap", [](TMemo& m, const TPropertyValue& v) { m.SetWordWrap(v.Boolean()); }},
 }};
 
-TAlignment AlignmentFrom(const TPropertyValue& value)
-{
-    const AnsiString& name = value.Identifier();
-    if (name == "taLeftJustify")
-        return TAlignment::taLeftJustify;
-    if (name == "taRightJustify")
-        return TAlignment::taRightJustify;
-    if (name == "taCenter")
-        return TAlignment::taCenter;
-    value.Fail("unknown alignment \"" + name + "\"");
-}
+constexpr std::array<NamedValue<TAlignment>, 3> kAlignments{{
+    {"taLeftJustify", TAlignment::taLeftJustify},
+    {"taRightJustify", TAlignment::taRightJustify},
+    {"taCenter", TAlignment::taCenter},
+}};
 
 const std::array<PropertySetter<TLabel>, 3> kLabelProperties{{
     {"Caption", [](TLabel& l, const TPropertyValue& v) { l.SetText(v.String()); }},
     {"AutoSize", [](TLabel& l, const TPropertyValue& v) { l.SetAutoSize(v.Boolean()); }},
-    {"Alignment", [](TLabel& l, const TPropertyValue& v) { l.SetAlignment(AlignmentFrom(v)); }},
+    {"Alignment", [](TLabel& l, const TPropertyValue& v) { l.SetAlignment(ValueOfName<TAlignment>(v, kAlignments, "alignment")); }},
 }};
 
 }
