@@ -12,7 +12,8 @@ void DispatchEvent(TObject* Sender, Handler&& handler) noexcept
     try {
         handler();
     } catch (...) {
-        Application->HandleException(Sender);
+        if (Application != nullptr)
+            Application->HandleException(Sender);
     }
 }
 

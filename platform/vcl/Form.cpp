@@ -155,16 +155,6 @@ void TForm::Close()
     Handle()->close();
 }
 
-int TForm::ClientWidth() const
-{
-    return Handle()->width();
-}
-
-int TForm::ClientHeight() const
-{
-    return Handle()->height();
-}
-
 AnsiString TForm::DoGetText() const
 {
     return ToAnsi(Handle()->windowTitle());

@@ -149,11 +149,6 @@ QPlainTextEdit* TMemo::PlainTextEdit() const
     return static_cast<QPlainTextEdit*>(Handle());
 }
 
-bool TMemo::ReadOnly() const
-{
-    return PlainTextEdit()->isReadOnly();
-}
-
 void TMemo::SetReadOnly(bool readOnly)
 {
     PlainTextEdit()->setReadOnly(readOnly);

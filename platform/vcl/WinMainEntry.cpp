@@ -9,16 +9,16 @@
 
 int main()
 {
+    TApplication application;
+    Application = &application;
+    int exitCode = 1;
     try {
-        TApplication application;
-        Application = &application;
         char noCommandLine[] = "";
-        const int exitCode = WinMain(nullptr, nullptr, noCommandLine, SW_SHOWDEFAULT);
-        Application = nullptr;
-        return exitCode;
+        exitCode = WinMain(nullptr, nullptr, noCommandLine, SW_SHOWDEFAULT);
     } catch (const std::exception& exception) {
-        // Only exceptions that are not Exceptions get here; WinMain shows those itself.
+        // WinMain shows Exceptions itself; anything else ends up here.
         std::fprintf(stderr, "tarnwick: %s\n", exception.what());
-        return 1;
     }
+    Application = nullptr;
+    return exitCode;
 }

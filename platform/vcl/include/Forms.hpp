@@ -77,10 +77,6 @@ public:
 
     void Show();
     void Close();
-    int ClientWidth() const;
-    int ClientHeight() const;
-    const TFont& Font() const { return font_; }
-    TColor Color() const { return color_; }
 
     bool SetProperty(std::string_view name, const TPropertyValue& value) override;
     void Loaded() override;

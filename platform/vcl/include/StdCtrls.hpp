@@ -16,7 +16,6 @@ class TEdit : public TWinControl {
 public:
     explicit TEdit(TComponent* AOwner);
 
-    bool AutoSelect() const { return autoSelect_; }
     void SetAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
     void SetMaxLength(int maxLength);
     void SelectAll();
@@ -55,7 +54,6 @@ class TMemo : public TWinControl {
 public:
     explicit TMemo(TComponent* AOwner);
 
-    bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
     void SetWordWrap(bool wordWrap);
     void SetParentColor(bool parentColor) { parentColor_ = parentColor; }
