@@ -113,6 +113,8 @@ void TWinControl::RemoveControl(TControl* control)
 void TWinControl::SetTabStop(bool tabStop)
 {
     tabStop_ = tabStop;
+    // A widget that never takes the focus, such as the form itself, stays that way; the
+    // others take it by Tab and by click, or by click alone.
     if (Handle()->focusPolicy() != Qt::NoFocus)
         Handle()->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }

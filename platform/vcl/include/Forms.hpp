@@ -7,7 +7,6 @@
 #include "StdCtrls.hpp"
 
 #include <memory>
-#include <span>
 
 class QApplication;
 class TForm;
