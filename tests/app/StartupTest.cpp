@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QIcon>
 #include <QWidget>
 
 #include <csignal>
@@ -36,6 +37,13 @@ TEST(Startup, ClosingTheWindowEndsTheProgramWithZero)
     });
     EXPECT_EQ(RunWinMain(), 0);
     EXPECT_EQ(Application->Title, "Tarnwick");
+}
+
+TEST(Startup, TheApplicationIconIsTheWindowIcon)
+{
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
 }
 
 // Starts the built program with these arguments and environment changes; stderr goes to a pipe.
