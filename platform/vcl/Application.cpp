@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 
 TApplication* Application = nullptr;
@@ -88,9 +89,12 @@ void TApplication::ShowException(Exception* E)
 
 void TApplication::HandleException(TObject*) noexcept
 {
+    const std::exception_ptr current = std::current_exception();
+    if (!current)
+        return;
     try {
         try {
-            throw;
+            std::rethrow_exception(current);
         } catch (Exception& exception) {
             ShowException(&exception);
         } catch (const std::exception& exception) {
