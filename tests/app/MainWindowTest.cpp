@@ -158,6 +158,27 @@ TEST_F(MainWindow, IsAFixedCentredDialogOfItsDesignedSize)
     EXPECT_LE(std::abs((frame.top() - screen.top()) - (screen.bottom() - frame.bottom())), 1);
 }
 
+TEST_F(MainWindow, ReadsLikeAPanelOfTextOnTheFormsColour)
+{
+    EXPECT_EQ(ResultBox().palette().color(QPalette::Base), form_->Handle()->palette().color(QPalette::Window));
+    EXPECT_TRUE(ResultBox().isReadOnly());
+    EXPECT_EQ(ResultBox().lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(ResultBox().verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(MainWindow, CreditsItsAuthorsAndTheToolsThatReallyBuiltIt)
+{
+    const std::string credit = form_->lblCopyRight->GetText();
+    EXPECT_TRUE(credit.starts_with("The Tarnwick authors (") && credit.ends_with(")")) << credit;
+    const std::string tools = form_->lblCompiler->GetText();
+    EXPECT_NE(tools.find("Qt " QT_VERSION_STR), std::string::npos) << tools;
+#if defined(__GNUC__) && !defined(__clang__)
+    const std::string gcc = "GCC " + std::to_string(__GNUC__) + "." + std::to_string(__GNUC_MINOR__) + "."
+        + std::to_string(__GNUC_PATCHLEVEL__);
+    EXPECT_NE(tools.find(gcc), std::string::npos) << tools;
+#endif
+}
+
 TEST_F(MainWindow, ServesTheFormsFontNameWithAnInstalledGothicFont)
 {
     // fontconfig gives the family's English or Japanese name, by the locale.
