@@ -21,7 +21,7 @@ const TFormClassInfo TgrmTarnwick::Published{
     },
 };
 
-TgrmTarnwick::TgrmTarnwick(TComponent* Owner) : TForm(Owner) {}
+TgrmTarnwick::TgrmTarnwick(TComponent* Owner) : TForm(Owner) { }
 
 void TgrmTarnwick::btnCallClick(TObject* /*Sender*/)
 {

@@ -18,9 +18,18 @@ void ReadCode(benchmark::State& state, const std::string& text)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
 }
 
-void BM_ErrorCodeFromText_OneDigit(benchmark::State& state) { ReadCode(state, "5"); }
-void BM_ErrorCodeFromText_64Bytes(benchmark::State& state) { ReadCode(state, std::string(60, ' ') + "1603"); }
-void BM_ErrorCodeFromText_1MiB(benchmark::State& state) { ReadCode(state, std::string(1 << 20, '7') + "1603"); }
+void BM_ErrorCodeFromText_OneDigit(benchmark::State& state)
+{
+    ReadCode(state, "5");
+}
+void BM_ErrorCodeFromText_64Bytes(benchmark::State& state)
+{
+    ReadCode(state, std::string(60, ' ') + "1603");
+}
+void BM_ErrorCodeFromText_1MiB(benchmark::State& state)
+{
+    ReadCode(state, std::string(1 << 20, '7') + "1603");
+}
 
 void Compose(benchmark::State& state, std::int32_t code, LANGID expectedLanguage)
 {
@@ -32,9 +41,18 @@ void Compose(benchmark::State& state, std::int32_t code, LANGID expectedLanguage
         benchmark::DoNotOptimize(ComposeMessageText(code));
 }
 
-void BM_ComposeMessageText_English(benchmark::State& state) { Compose(state, 5, LANG_ENGLISH); }
-void BM_ComposeMessageText_Japanese(benchmark::State& state) { Compose(state, 5, LANG_JAPANESE); }
-void BM_ComposeMessageText_Unknown(benchmark::State& state) { Compose(state, 99999, LANG_ENGLISH); }
+void BM_ComposeMessageText_English(benchmark::State& state)
+{
+    Compose(state, 5, LANG_ENGLISH);
+}
+void BM_ComposeMessageText_Japanese(benchmark::State& state)
+{
+    Compose(state, 5, LANG_JAPANESE);
+}
+void BM_ComposeMessageText_Unknown(benchmark::State& state)
+{
+    Compose(state, 99999, LANG_ENGLISH);
+}
 
 }
 

@@ -150,9 +150,9 @@ int main(int argc, char** argv)
         times.push_back(Median(ms));
         peaks.push_back(Median(mib));
         std::printf("%-10s %8zu %19.1f ms %18.2f MiB\n", program.name.c_str(), program.samples.size(), times.back(),
-                    peaks.back());
+            peaks.back());
     }
     std::printf("%s / %s: time %.3fx, memory %+.2f MiB\n", programs[0].name.c_str(), programs[1].name.c_str(),
-                times[0] / times[1], peaks[0] - peaks[1]);
+        times[0] / times[1], peaks[0] - peaks[1]);
     return 0;
 }

@@ -13,7 +13,13 @@
 QString FromCodePage(std::string_view bytes, UINT codePage);
 std::string ToCodePage(const QString& text, UINT codePage);
 
-inline QString FromAnsi(std::string_view text) { return FromCodePage(text, CP_ACP); }
-inline std::string ToAnsi(const QString& text) { return ToCodePage(text, CP_ACP); }
+inline QString FromAnsi(std::string_view text)
+{
+    return FromCodePage(text, CP_ACP);
+}
+inline std::string ToAnsi(const QString& text)
+{
+    return ToCodePage(text, CP_ACP);
+}
 
 #endif

@@ -38,7 +38,7 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
 
 }
 
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::TApplication() : TComponent(nullptr) { }
 
 TApplication::~TApplication()
 {

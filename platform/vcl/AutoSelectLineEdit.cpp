@@ -2,7 +2,7 @@
 
 #include <QFocusEvent>
 
-AutoSelectLineEdit::AutoSelectLineEdit(std::function<bool()> autoSelect) : autoSelect_(std::move(autoSelect)) {}
+AutoSelectLineEdit::AutoSelectLineEdit(std::function<bool()> autoSelect) : autoSelect_(std::move(autoSelect)) { }
 
 void AutoSelectLineEdit::focusInEvent(QFocusEvent* event)
 {

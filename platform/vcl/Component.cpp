@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-TPropertyValue::TPropertyValue(Kind kind, AnsiString text, long long integer, std::vector<AnsiString> items,
-                               AnsiString where)
+TPropertyValue::TPropertyValue(
+    Kind kind, AnsiString text, long long integer, std::vector<AnsiString> items, AnsiString where)
     : kind_(kind), text_(std::move(text)), integer_(integer), items_(std::move(items)), where_(std::move(where))
 {
 }

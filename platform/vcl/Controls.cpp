@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <array>
 
-TControl::TControl(TComponent* AOwner, std::unique_ptr<QWidget> widget)
-    : TComponent(AOwner), widget_(std::move(widget))
+TControl::TControl(TComponent* AOwner, std::unique_ptr<QWidget> widget) : TComponent(AOwner), widget_(std::move(widget))
 {
 }
 
@@ -145,7 +144,7 @@ void TWinControl::ArrangeTabOrder()
             stops.push_back(winControl);
     }
     std::stable_sort(stops.begin(), stops.end(),
-                     [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+        [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
     for (std::size_t i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(stops[i - 1]->Handle(), stops[i]->Handle());
 }

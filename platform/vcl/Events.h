@@ -6,8 +6,7 @@
 
 #include "Forms.hpp"
 
-template <typename Handler>
-void DispatchEvent(TObject* Sender, Handler&& handler) noexcept
+template <typename Handler> void DispatchEvent(TObject* Sender, Handler&& handler) noexcept
 {
     try {
         handler();

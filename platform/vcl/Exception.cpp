@@ -1,6 +1,6 @@
 #include "SysUtils.hpp"
 
-Exception::Exception(AnsiString message) : message_(std::move(message)) {}
+Exception::Exception(AnsiString message) : message_(std::move(message)) { }
 
 const char* Exception::what() const noexcept
 {

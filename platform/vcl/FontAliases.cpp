@@ -10,14 +10,14 @@ namespace {
 
 struct JapaneseFace {
     std::array<std::string_view, 2> windowsNames; // as Japanese and as English Windows name it
-    std::string_view linuxFamilies;               // fontconfig <family> elements, best first
+    std::string_view linuxFamilies; // fontconfig <family> elements, best first
 };
 
 constexpr std::array kFaces{
     JapaneseFace{{"ＭＳ Ｐゴシック", "MS PGothic"},
-                 "<family>IPAPGothic</family><family>Noto Sans CJK JP</family><family>VL PGothic</family>"},
+        "<family>IPAPGothic</family><family>Noto Sans CJK JP</family><family>VL PGothic</family>"},
     JapaneseFace{{"ＭＳ ゴシック", "MS Gothic"},
-                 "<family>IPAGothic</family><family>Noto Sans Mono CJK JP</family><family>VL Gothic</family>"},
+        "<family>IPAGothic</family><family>Noto Sans Mono CJK JP</family><family>VL Gothic</family>"},
     JapaneseFace{{"ＭＳ Ｐ明朝", "MS PMincho"}, "<family>IPAPMincho</family><family>Noto Serif CJK JP</family>"},
     JapaneseFace{{"ＭＳ 明朝", "MS Mincho"}, "<family>IPAMincho</family><family>Noto Serif CJK JP</family>"},
 };

@@ -47,16 +47,20 @@ struct TFormProperties {
 
 const std::array<PropertySetter<TForm>, 8> TFormProperties::kTable{{
     {"Caption", [](TForm& f, const TPropertyValue& v) { f.SetText(v.String()); }},
-    {"BorderStyle", [](TForm& f, const TPropertyValue& v) { f.borderStyle_ = ValueOfName<TFormBorderStyle>(v, kBorderStyles, "border style"); }},
+    {"BorderStyle",
+        [](TForm& f, const TPropertyValue& v) {
+            f.borderStyle_ = ValueOfName<TFormBorderStyle>(v, kBorderStyles, "border style");
+        }},
     {"ClientWidth", [](TForm& f, const TPropertyValue& v) { f.clientWidth_ = PositiveFrom(v); }},
     {"ClientHeight", [](TForm& f, const TPropertyValue& v) { f.clientHeight_ = PositiveFrom(v); }},
     {"Color", [](TForm& f, const TPropertyValue& v) { f.color_ = ColorFrom(v); }},
-    {"Position", [](TForm& f, const TPropertyValue& v) { f.position_ = ValueOfName<TPosition>(v, kPositions, "position"); }},
+    {"Position",
+        [](TForm& f, const TPropertyValue& v) { f.position_ = ValueOfName<TPosition>(v, kPositions, "position"); }},
     {"PixelsPerInch", [](TForm& f, const TPropertyValue& v) { f.pixelsPerInch_ = PositiveFrom(v); }},
     {"TextHeight", [](TForm& f, const TPropertyValue& v) { f.textHeight_ = PositiveFrom(v); }},
 }};
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<QWidget>(), false) {}
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<QWidget>(), false) { }
 
 TForm::~TForm() = default;
 
@@ -126,7 +130,8 @@ void TForm::Show()
         if (const QScreen* screen = Handle()->screen()) {
             const QRect area = screen->availableGeometry();
             const QSize size = Handle()->frameGeometry().size();
-            Handle()->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+            Handle()->move(
+                area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
         }
     }
     Handle()->activateWindow();

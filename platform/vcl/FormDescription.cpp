@@ -9,8 +9,14 @@ namespace {
 // Deeper nesting than any form needs is refused rather than followed.
 constexpr std::size_t kDeepestNesting = 16;
 
-bool IsIdentifierStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool IsIdentifierPart(char c) { return IsIdentifierStart(c) || (c >= '0' && c <= '9'); }
+bool IsIdentifierStart(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool IsIdentifierPart(char c)
+{
+    return IsIdentifierStart(c) || (c >= '0' && c <= '9');
+}
 
 bool IsIdentifier(std::string_view text)
 {
@@ -40,7 +46,7 @@ std::string_view Trim(std::string_view text)
 
 class Parser {
 public:
-    Parser(std::string_view text, std::string_view sourceName) : text_(text), source_(sourceName) {}
+    Parser(std::string_view text, std::string_view sourceName) : text_(text), source_(sourceName) { }
 
     DescribedObject Parse()
     {
@@ -100,7 +106,8 @@ private:
     {
         const auto colon = header.find(':');
         const std::string_view name = Trim(header.substr(0, colon));
-        const std::string_view className = colon == std::string_view::npos ? std::string_view() : Trim(header.substr(colon + 1));
+        const std::string_view className
+            = colon == std::string_view::npos ? std::string_view() : Trim(header.substr(colon + 1));
         if (!IsIdentifier(name) || !IsIdentifier(className))
             Fail("expected \"object Name: TClass\"");
         return DescribedObject{std::string(name), std::string(className), Where(), {}, {}};
@@ -164,7 +171,8 @@ private:
         const std::string_view inside = Trim(text.substr(1, text.size() - 2));
         for (std::size_t start = 0; !inside.empty();) {
             const auto comma = inside.find(',', start);
-            const std::string_view item = Trim(inside.substr(start, comma == std::string_view::npos ? comma : comma - start));
+            const std::string_view item
+                = Trim(inside.substr(start, comma == std::string_view::npos ? comma : comma - start));
             if (!IsIdentifier(item))
                 Fail("a set holds names separated by commas");
             items.emplace_back(item);

@@ -19,8 +19,7 @@ struct ControlClass {
     TControl* (*create)(TComponent* owner);
 };
 
-template <class TControlClass>
-TControl* Create(TComponent* owner)
+template <class TControlClass> TControl* Create(TComponent* owner)
 {
     return new TControlClass(owner);
 }
@@ -39,7 +38,7 @@ constexpr std::array kControlClasses{
 
 class FormBuilder {
 public:
-    FormBuilder(TForm& form, const TFormClassInfo& info) : form_(form), info_(info) {}
+    FormBuilder(TForm& form, const TFormClassInfo& info) : form_(form), info_(info) { }
 
     void Build(const DescribedObject& root)
     {
@@ -65,7 +64,7 @@ private:
     TControl& CreateControl(const DescribedObject& object)
     {
         const auto* controlClass = std::find_if(kControlClasses.begin(), kControlClasses.end(),
-                                                [&](const ControlClass& c) { return c.name == object.className; });
+            [&](const ControlClass& c) { return c.name == object.className; });
         if (controlClass == kControlClasses.end())
             Fail(object.where, "unknown class " + object.className);
         if (!object.children.empty())
@@ -83,8 +82,8 @@ private:
     {
         if (std::find(bound_.begin(), bound_.end(), object.name) != bound_.end())
             Fail(object.where, "a second object named " + object.name);
-        const auto field = std::find_if(info_.fields.begin(), info_.fields.end(),
-                                         [&](const TPublishedField& f) { return f.name == object.name; });
+        const auto field = std::find_if(
+            info_.fields.begin(), info_.fields.end(), [&](const TPublishedField& f) { return f.name == object.name; });
         if (field == info_.fields.end())
             Fail(object.where, object.name + " is not a published member of " + std::string(info_.className));
         if (!field->bind(form_, control))
@@ -106,7 +105,7 @@ private:
     {
         const AnsiString& handlerName = property.value.Identifier();
         const auto method = std::find_if(info_.methods.begin(), info_.methods.end(),
-                                          [&](const TPublishedMethod& m) { return m.name == handlerName; });
+            [&](const TPublishedMethod& m) { return m.name == handlerName; });
         if (method == info_.methods.end())
             Fail(property.value.Where(), handlerName + " is not a published method of " + std::string(info_.className));
         if (!component.SetEvent(property.name, method->bind(form_)))
@@ -127,11 +126,12 @@ void ReadForm(TForm& form, const TFormClassInfo& info, std::string_view descript
 
 void LoadForm(TForm& form, const TFormClassInfo& info)
 {
-    const QString name = QString::fromUtf8(info.formDescription.data(), static_cast<qsizetype>(info.formDescription.size()));
+    const QString name
+        = QString::fromUtf8(info.formDescription.data(), static_cast<qsizetype>(info.formDescription.size()));
     QFile file(QStringLiteral(":/forms/") + name);
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(std::string(info.formDescription) + ": the form description is missing from the program");
     const QByteArray description = file.readAll();
     ReadForm(form, info, std::string_view(description.constData(), static_cast<std::size_t>(description.size())),
-             info.formDescription);
+        info.formDescription);
 }

@@ -18,13 +18,20 @@ struct NamedCharset {
 };
 
 constexpr std::array kCharsets{
-    NamedCharset{"ANSI_CHARSET", ANSI_CHARSET, 1252},   NamedCharset{"DEFAULT_CHARSET", DEFAULT_CHARSET, CP_ACP},
-    NamedCharset{"SHIFTJIS_CHARSET", SHIFTJIS_CHARSET, 932}, NamedCharset{"HANGEUL_CHARSET", 129, 949},
-    NamedCharset{"GB2312_CHARSET", 134, 936},           NamedCharset{"CHINESEBIG5_CHARSET", 136, 950},
-    NamedCharset{"GREEK_CHARSET", 161, 1253},           NamedCharset{"TURKISH_CHARSET", 162, 1254},
-    NamedCharset{"VIETNAMESE_CHARSET", 163, 1258},      NamedCharset{"HEBREW_CHARSET", 177, 1255},
-    NamedCharset{"ARABIC_CHARSET", 178, 1256},          NamedCharset{"BALTIC_CHARSET", 186, 1257},
-    NamedCharset{"RUSSIAN_CHARSET", 204, 1251},         NamedCharset{"THAI_CHARSET", 222, 874},
+    NamedCharset{"ANSI_CHARSET", ANSI_CHARSET, 1252},
+    NamedCharset{"DEFAULT_CHARSET", DEFAULT_CHARSET, CP_ACP},
+    NamedCharset{"SHIFTJIS_CHARSET", SHIFTJIS_CHARSET, 932},
+    NamedCharset{"HANGEUL_CHARSET", 129, 949},
+    NamedCharset{"GB2312_CHARSET", 134, 936},
+    NamedCharset{"CHINESEBIG5_CHARSET", 136, 950},
+    NamedCharset{"GREEK_CHARSET", 161, 1253},
+    NamedCharset{"TURKISH_CHARSET", 162, 1254},
+    NamedCharset{"VIETNAMESE_CHARSET", 163, 1258},
+    NamedCharset{"HEBREW_CHARSET", 177, 1255},
+    NamedCharset{"ARABIC_CHARSET", 178, 1256},
+    NamedCharset{"BALTIC_CHARSET", 186, 1257},
+    NamedCharset{"RUSSIAN_CHARSET", 204, 1251},
+    NamedCharset{"THAI_CHARSET", 222, 874},
     NamedCharset{"EASTEUROPE_CHARSET", 238, 1250},
 };
 

@@ -8,16 +8,15 @@
 #include <string>
 #include <string_view>
 
-template <class Target>
-struct PropertySetter {
+template <class Target> struct PropertySetter {
     std::string_view name;
     void (*set)(Target& target, const TPropertyValue& value);
 };
 
 // Sets the named property from the table; false when the table has no such property.
 template <class Target>
-bool ApplyProperty(std::span<const PropertySetter<Target>> table, Target& target, std::string_view name,
-                   const TPropertyValue& value)
+bool ApplyProperty(
+    std::span<const PropertySetter<Target>> table, Target& target, std::string_view name, const TPropertyValue& value)
 {
     for (const PropertySetter<Target>& setter : table) {
         if (setter.name == name) {
@@ -28,8 +27,7 @@ bool ApplyProperty(std::span<const PropertySetter<Target>> table, Target& target
     return false;
 }
 
-template <typename Value>
-struct NamedValue {
+template <typename Value> struct NamedValue {
     std::string_view name;
     Value value;
 };

@@ -39,7 +39,10 @@ constexpr std::array<NamedValue<TAlignment>, 3> kAlignments{{
 const std::array<PropertySetter<TLabel>, 3> kLabelProperties{{
     {"Caption", [](TLabel& l, const TPropertyValue& v) { l.SetText(v.String()); }},
     {"AutoSize", [](TLabel& l, const TPropertyValue& v) { l.SetAutoSize(v.Boolean()); }},
-    {"Alignment", [](TLabel& l, const TPropertyValue& v) { l.SetAlignment(ValueOfName<TAlignment>(v, kAlignments, "alignment")); }},
+    {"Alignment",
+        [](TLabel& l, const TPropertyValue& v) {
+            l.SetAlignment(ValueOfName<TAlignment>(v, kAlignments, "alignment"));
+        }},
 }};
 
 }
@@ -202,7 +205,7 @@ QLabel* TLabel::Label() const
 void TLabel::SetAlignment(TAlignment alignment)
 {
     const Qt::Alignment horizontal = alignment == TAlignment::taCenter ? Qt::AlignHCenter
-        : alignment == TAlignment::taRightJustify                     ? Qt::AlignRight
+        : alignment == TAlignment::taRightJustify                      ? Qt::AlignRight
                                                                        : Qt::AlignLeft;
     Label()->setAlignment(horizontal | Qt::AlignTop);
 }

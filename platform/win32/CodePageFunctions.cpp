@@ -11,8 +11,7 @@ namespace {
 
 using namespace tarnwick::win32;
 
-template <typename Char>
-std::size_t ZeroTerminatedLength(const Char* text)
+template <typename Char> std::size_t ZeroTerminatedLength(const Char* text)
 {
     return std::basic_string_view<Char>(text).size() + 1;
 }
@@ -25,12 +24,13 @@ int Fail(DWORD error)
 
 // Checks the arguments, converts, and stores the result as Windows would.
 template <typename In, typename Out, typename Convert>
-int ConvertText(UINT codePage, DWORD flags, const In* input, int inputLength, Out* output, int outputLength,
-                Convert convert)
+int ConvertText(
+    UINT codePage, DWORD flags, const In* input, int inputLength, Out* output, int outputLength, Convert convert)
 {
     const auto supported = SupportedCodePage(codePage);
     if (!supported || input == nullptr || inputLength == 0 || inputLength < -1 || outputLength < 0
-        || (output == nullptr && outputLength != 0) || static_cast<const void*>(input) == static_cast<const void*>(output))
+        || (output == nullptr && outputLength != 0)
+        || static_cast<const void*>(input) == static_cast<const void*>(output))
         return Fail(ERROR_INVALID_PARAMETER);
     if (flags != 0)
         return Fail(ERROR_INVALID_FLAGS);
@@ -50,25 +50,24 @@ int ConvertText(UINT codePage, DWORD flags, const In* input, int inputLength, Ou
 
 }
 
-int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCCH lpMultiByteStr, int cbMultiByte,
-                               LPWSTR lpWideCharStr, int cchWideChar)
+int WINAPI MultiByteToWideChar(
+    UINT CodePage, DWORD dwFlags, LPCCH lpMultiByteStr, int cbMultiByte, LPWSTR lpWideCharStr, int cchWideChar)
 {
     return ConvertText(CodePage, dwFlags, lpMultiByteStr, cbMultiByte, lpWideCharStr, cchWideChar,
-                       [](std::string_view bytes, UINT codePage) { return CodePageToUtf16(bytes, codePage); });
+        [](std::string_view bytes, UINT codePage) { return CodePageToUtf16(bytes, codePage); });
 }
 
 int WINAPI WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWCH lpWideCharStr, int cchWideChar,
-                               LPSTR lpMultiByteStr, int cbMultiByte, LPCCH lpDefaultChar,
-                               LPBOOL lpUsedDefaultChar)
+    LPSTR lpMultiByteStr, int cbMultiByte, LPCCH lpDefaultChar, LPBOOL lpUsedDefaultChar)
 {
     if (lpUsedDefaultChar != nullptr)
         *lpUsedDefaultChar = FALSE;
     const std::string_view defaultChar = lpDefaultChar != nullptr ? std::string_view(lpDefaultChar) : "?";
     return ConvertText(CodePage, dwFlags, lpWideCharStr, cchWideChar, lpMultiByteStr, cbMultiByte,
-                       [&](std::u16string_view text, UINT codePage) {
-                           EncodedText encoded = Utf16ToCodePage(text, codePage, defaultChar);
-                           if (lpUsedDefaultChar != nullptr && encoded.usedDefaultChar)
-                               *lpUsedDefaultChar = TRUE;
-                           return std::move(encoded.bytes);
-                       });
+        [&](std::u16string_view text, UINT codePage) {
+            EncodedText encoded = Utf16ToCodePage(text, codePage, defaultChar);
+            if (lpUsedDefaultChar != nullptr && encoded.usedDefaultChar)
+                *lpUsedDefaultChar = TRUE;
+            return std::move(encoded.bytes);
+        });
 }

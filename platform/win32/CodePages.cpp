@@ -15,13 +15,20 @@ struct CodePageCharset {
 };
 
 constexpr std::array kCharsets{
-    CodePageCharset{874, "CP874"},   CodePageCharset{932, "CP932"},
-    CodePageCharset{936, "CP936"},   CodePageCharset{949, "CP949"},
-    CodePageCharset{950, "CP950"},   CodePageCharset{1250, "CP1250"},
-    CodePageCharset{1251, "CP1251"}, CodePageCharset{1252, "CP1252"},
-    CodePageCharset{1253, "CP1253"}, CodePageCharset{1254, "CP1254"},
-    CodePageCharset{1255, "CP1255"}, CodePageCharset{1256, "CP1256"},
-    CodePageCharset{1257, "CP1257"}, CodePageCharset{1258, "CP1258"},
+    CodePageCharset{874, "CP874"},
+    CodePageCharset{932, "CP932"},
+    CodePageCharset{936, "CP936"},
+    CodePageCharset{949, "CP949"},
+    CodePageCharset{950, "CP950"},
+    CodePageCharset{1250, "CP1250"},
+    CodePageCharset{1251, "CP1251"},
+    CodePageCharset{1252, "CP1252"},
+    CodePageCharset{1253, "CP1253"},
+    CodePageCharset{1254, "CP1254"},
+    CodePageCharset{1255, "CP1255"},
+    CodePageCharset{1256, "CP1256"},
+    CodePageCharset{1257, "CP1257"},
+    CodePageCharset{1258, "CP1258"},
     CodePageCharset{CP_UTF8, "UTF-8"},
 };
 
@@ -31,8 +38,8 @@ constexpr char16_t kReplacementCharacter = u'\uFFFD';
 
 const char* CharsetOf(UINT codePage)
 {
-    const auto* entry = std::find_if(kCharsets.begin(), kCharsets.end(),
-                                     [codePage](const CodePageCharset& c) { return c.codePage == codePage; });
+    const auto* entry = std::find_if(
+        kCharsets.begin(), kCharsets.end(), [codePage](const CodePageCharset& c) { return c.codePage == codePage; });
     return entry == kCharsets.end() ? nullptr : entry->charset;
 }
 
@@ -60,7 +67,10 @@ std::size_t Utf16CharacterLength(std::string_view bytes)
     return surrogatePair ? 4 : 2;
 }
 
-std::size_t SingleByte(std::string_view) { return 1; }
+std::size_t SingleByte(std::string_view)
+{
+    return 1;
+}
 
 bool IsAscii(std::string_view text)
 {
@@ -98,7 +108,7 @@ std::u16string CodePageToUtf16(std::string_view bytes, UINT codePage)
     const std::string utf16 = Transcode(kUtf16, CharsetOf(codePage), bytes, SingleByte, BytesOf(replacement)).bytes;
     std::u16string text(utf16.size() / sizeof(char16_t), u'\0');
     std::copy(utf16.begin(), utf16.begin() + static_cast<std::ptrdiff_t>(text.size() * sizeof(char16_t)),
-              reinterpret_cast<char*>(text.data()));
+        reinterpret_cast<char*>(text.data()));
     return text;
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 using namespace tarnwick::win32;
 
-constexpr DWORD kSupportedFlags =
-    FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
+constexpr DWORD kSupportedFlags
+    = FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
 constexpr DWORD kRequiredFlags = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
 
 // HRESULT_FROM_WIN32: failure, facility 7, the Win32 code in the low word.
@@ -89,7 +89,7 @@ DWORD Store(const std::string& text, bool allocate, LPSTR buffer, DWORD size)
 }
 
 DWORD WINAPI FormatMessageA(DWORD dwFlags, LPCVOID /*lpSource: unused with FROM_SYSTEM*/, DWORD dwMessageId,
-                            DWORD dwLanguageId, LPSTR lpBuffer, DWORD nSize, va_list* /*Arguments: inserts are ignored*/)
+    DWORD dwLanguageId, LPSTR lpBuffer, DWORD nSize, va_list* /*Arguments: inserts are ignored*/)
 {
     const auto language = ResolveLanguage(dwLanguageId);
     if ((dwFlags & ~kSupportedFlags) != 0 || (dwFlags & kRequiredFlags) != kRequiredFlags || lpBuffer == nullptr

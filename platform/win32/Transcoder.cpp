@@ -51,7 +51,7 @@ Converter* ConverterFor(const char* toCharset, const char* fromCharset)
 
 class OutputBuffer {
 public:
-    explicit OutputBuffer(std::size_t expected) : bytes_(std::max<std::size_t>(expected, 16), '\0') {}
+    explicit OutputBuffer(std::size_t expected) : bytes_(std::max<std::size_t>(expected, 16), '\0') { }
 
     char** Cursor() { return &cursor_; }
     std::size_t* Left() { return &left_; }
@@ -93,7 +93,7 @@ bool CanTranscode(const char* toCharset, const char* fromCharset)
 }
 
 Conversion Transcode(const char* toCharset, const char* fromCharset, std::string_view input,
-                     CharacterLength characterLength, std::string_view replacement)
+    CharacterLength characterLength, std::string_view replacement)
 {
     Conversion result;
     Converter* converter = ConverterFor(toCharset, fromCharset);

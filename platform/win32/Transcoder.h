@@ -22,7 +22,7 @@ struct Conversion {
 // every character that cannot be converted. Callers pass only charsets that
 // CanTranscode accepts; for any other pair the result is empty.
 Conversion Transcode(const char* toCharset, const char* fromCharset, std::string_view input,
-                     CharacterLength characterLength, std::string_view replacement);
+    CharacterLength characterLength, std::string_view replacement);
 
 bool CanTranscode(const char* toCharset, const char* fromCharset);
 

@@ -71,15 +71,15 @@ TEST_F(MainWindow, EveryWayOfPressingCallShowsTheMessageAndReturnsToTheCodeBox)
         {"click", [](QPushButton& button, QLineEdit&) { QTest::mouseClick(&button, Qt::LeftButton); }},
         {"Alt+C", [](QPushButton& button, QLineEdit& box) { PressAltC(button, box); }},
         {"Space",
-         [](QPushButton& button, QLineEdit&) {
-             button.setFocus(Qt::TabFocusReason);
-             QTest::keyClick(&button, Qt::Key_Space);
-         }},
+            [](QPushButton& button, QLineEdit&) {
+                button.setFocus(Qt::TabFocusReason);
+                QTest::keyClick(&button, Qt::Key_Space);
+            }},
         {"Enter",
-         [](QPushButton& button, QLineEdit&) {
-             button.setFocus(Qt::TabFocusReason);
-             QTest::keyClick(&button, Qt::Key_Return);
-         }},
+            [](QPushButton& button, QLineEdit&) {
+                button.setFocus(Qt::TabFocusReason);
+                QTest::keyClick(&button, Qt::Key_Return);
+            }},
     };
     const char* codes[] = {"5", "193", "1603", "x", "99999"};
     for (std::size_t i = 0; i < std::size(gestures); ++i) {
@@ -183,7 +183,8 @@ TEST_F(MainWindow, ServesTheFormsFontNameWithAnInstalledGothicFont)
 {
     // fontconfig gives the family's English or Japanese name, by the locale.
     const QString family = QFontInfo(form_->Handle()->font()).family();
-    EXPECT_TRUE(family == QStringLiteral("IPAPGothic") || family == QStringLiteral("IPA Pゴシック")) << family.toStdString();
+    EXPECT_TRUE(family == QStringLiteral("IPAPGothic") || family == QStringLiteral("IPA Pゴシック"))
+        << family.toStdString();
 }
 
 TEST_F(MainWindow, TakesAPastedMebibyte)
@@ -231,14 +232,14 @@ TEST_F(MainWindow, AnExceptionRaisedWhileOneIsShownIsNotShownOnTop)
     EXPECT_EQ(boxesOpenDuringSecond, 1);
 }
 
-class MainWindowJapanese : public MainWindow {};
+class MainWindowJapanese : public MainWindow { };
 
 TEST_F(MainWindowJapanese, ShowsTheMessageInJapanese)
 {
     Type(QStringLiteral("5"));
     PressAltC(CallButton(), CodeBox());
     EXPECT_EQ(ResultBox().toPlainText(),
-              QStringLiteral("必要な権限がないため、アクセスが拒否されました。\n\n(Code:00000005)\n"));
+        QStringLiteral("必要な権限がないため、アクセスが拒否されました。\n\n(Code:00000005)\n"));
     ExpectCodeBoxFocusedAndSelected();
 }
 

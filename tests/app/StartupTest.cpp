@@ -11,11 +11,11 @@
 
 #include <csignal>
 #include <optional>
-#include <string>
-#include <vector>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -73,8 +73,8 @@ public:
         posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
         EXPECT_EQ(posix_spawn(&pid_, TARNWICK_EXECUTABLE, &actions, nullptr, pointers(arguments).data(),
-                              pointers(environment).data()),
-                  0);
+                      pointers(environment).data()),
+            0);
         posix_spawn_file_actions_destroy(&actions);
         ::close(pipeFds[1]);
         stderr_ = pipeFds[0];

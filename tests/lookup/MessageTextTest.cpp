@@ -43,9 +43,9 @@ TEST(ComposeMessageText, GivesTheSameTextForTheSameCode)
 TEST(ComposeMessageTextJapanese, GivesTheMessageInCodePage932)
 {
     EXPECT_EQ(ComposeMessageText(5),
-              "\x95\x4b\x97\x76\x82\xc8\x8c\xa0\x8c\xc0\x82\xaa\x82\xc8\x82\xa2\x82\xbd\x82\xdf\x81\x41\x83\x41\x83\x4e"
-              "\x83\x5a\x83\x58\x82\xaa\x8b\x91\x94\xdb\x82\xb3\x82\xea\x82\xdc\x82\xb5\x82\xbd\x81\x42\r\n"
-              "\n(Code:00000005)\n");
+        "\x95\x4b\x97\x76\x82\xc8\x8c\xa0\x8c\xc0\x82\xaa\x82\xc8\x82\xa2\x82\xbd\x82\xdf\x81\x41\x83\x41\x83\x4e"
+        "\x83\x5a\x83\x58\x82\xaa\x8b\x91\x94\xdb\x82\xb3\x82\xea\x82\xdc\x82\xb5\x82\xbd\x81\x42\r\n"
+        "\n(Code:00000005)\n");
     EXPECT_EQ(ComposeMessageText(99999), "unknown error code.\n(Code:00099999)\n");
 }
 
@@ -60,7 +60,7 @@ TEST(ComposeMessageTextJapanese, KeepsInsertsAndLongMessagesWhole)
 TEST(ComposeMessageTextGerman, FallsBackToEnglish)
 {
     EXPECT_EQ(ComposeMessageText(5),
-              "The access was refused because the required permission is missing.\r\n\n(Code:00000005)\n");
+        "The access was refused because the required permission is missing.\r\n\n(Code:00000005)\n");
 }
 
 }

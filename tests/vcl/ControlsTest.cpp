@@ -25,9 +25,12 @@ TEST(ControlsJapanese, GiveAndTakeTextsInCodePage932)
 {
     TForm form(nullptr);
     auto* edit = new TEdit(&form);
-    edit->SetText("\x82\x50" "5");
+    edit->SetText("\x82\x50"
+                  "5");
     EXPECT_EQ(static_cast<QLineEdit*>(edit->Handle())->text(), QStringLiteral("\uff115"));
-    EXPECT_EQ(edit->GetText(), "\x82\x50" "5");
+    EXPECT_EQ(edit->GetText(),
+        "\x82\x50"
+        "5");
 }
 
 TEST(Controls, MemoBreaksLinesAtCrLfAndLfAndGivesCrLfBack)

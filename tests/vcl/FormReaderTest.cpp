@@ -15,7 +15,7 @@ public:
     TButton* btnGo = nullptr;
     void btnGoClick(TObject*) { ++clicks; }
 
-    explicit TTestForm(TComponent* Owner) : TForm(Owner) {}
+    explicit TTestForm(TComponent* Owner) : TForm(Owner) { }
 
     int clicks = 0;
     static const TFormClassInfo Published;
@@ -41,7 +41,7 @@ std::unique_ptr<TTestForm> Read(const std::string& description)
 TEST(ReadForm, CreatesTheControlsAndBindsMembersAndHandlers)
 {
     const auto form = Read("object frmTest: TTestForm\n  Caption = 'Test'\n  ClientWidth = 100\n  ClientHeight = 50\n"
-                           + kEdit + kButton + "end\n");
+        + kEdit + kButton + "end\n");
     EXPECT_EQ(form->Name(), "frmTest");
     EXPECT_EQ(form->GetText(), "Test");
     ASSERT_NE(form->edtName, nullptr);
@@ -87,18 +87,18 @@ const FaultCase kFaults[] = {
     {kHead + "  Color = clPlaid\n" + kBody + "end\n", "t.dfm(2): unknown colour \"clPlaid\""},
     {kHead + "  object pnlBox: TPanel\n  end\n" + kBody + "end\n", "t.dfm(2): unknown class TPanel"},
     {kHead + "  object edtOther: TEdit\n  end\n" + kBody + "end\n",
-     "t.dfm(2): edtOther is not a published member of TTestForm"},
+        "t.dfm(2): edtOther is not a published member of TTestForm"},
     {kHead + "  object edtName: TButton\n  end\n" + kButton + "end\n",
-     "t.dfm(2): the published member edtName is not a TButton"},
+        "t.dfm(2): the published member edtName is not a TButton"},
     {kHead + kBody + kEdit + "end\n", "t.dfm(9): a second object named edtName"},
     {kHead + kEdit + "  object btnGo: TButton\n    OnClick = btnStopClick\n  end\nend\n",
-     "t.dfm(6): btnStopClick is not a published method of TTestForm"},
+        "t.dfm(6): btnStopClick is not a published method of TTestForm"},
     {kHead + "  object edtName: TEdit\n    OnChange = btnGoClick\n  end\n" + kButton + "end\n",
-     "t.dfm(3): TEdit has no event OnChange"},
+        "t.dfm(3): TEdit has no event OnChange"},
     {kHead + "  object edtName: TEdit\n    Wibble = 1\n  end\n" + kButton + "end\n",
-     "t.dfm(3): TEdit has no property Wibble"},
+        "t.dfm(3): TEdit has no property Wibble"},
     {kHead + "  object edtName: TEdit\n    object btnGo: TButton\n    end\n  end\nend\n",
-     "t.dfm(3): TEdit cannot hold other controls"},
+        "t.dfm(3): TEdit cannot hold other controls"},
     {kHead + kEdit + "end\n", "t.dfm(1): the published member btnGo has no object"},
 };
 

@@ -16,9 +16,11 @@ std::u16string ToUtf16(UINT codePage, const std::string& bytes)
 
 std::string FromUtf16(UINT codePage, const std::u16string& text, BOOL* usedDefault = nullptr)
 {
-    const int size = WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    const int size
+        = WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, usedDefault);
+    WideCharToMultiByte(
+        codePage, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, usedDefault);
     return bytes;
 }
 
@@ -29,7 +31,10 @@ struct RoundTripCase {
 };
 
 const RoundTripCase kRoundTrips[] = {
-    {932, "\x82\x50" "5", u"\uFF115"},
+    {932,
+        "\x82\x50"
+        "5",
+        u"\uFF115"},
     {932, "\x83\x5e\x81\x5b\x83\x93", u"\u30BF\u30FC\u30F3"},
     {932, "C:\\", u"C:\\"},
     {1252, "caf\xe9 \x80", u"caf\u00E9 \u20AC"},
@@ -61,7 +66,10 @@ TEST(CodePages, ACharacterTheCodePageLacksBecomesAQuestionMark)
 TEST(CodePages, BytesThatAreNoCharacterBecomeTheReplacementCharacter)
 {
     EXPECT_EQ(ToUtf16(932, "a\x82"), u"a\uFFFD");
-    EXPECT_EQ(ToUtf16(CP_UTF8, "a\xff" "b"), u"a\uFFFDb");
+    EXPECT_EQ(ToUtf16(CP_UTF8,
+                  "a\xff"
+                  "b"),
+        u"a\uFFFDb");
 }
 
 TEST(CodePages, FollowWindowsLengthConventions)

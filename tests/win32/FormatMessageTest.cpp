@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr DWORD kSystemFlags =
-    FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
+constexpr DWORD kSystemFlags
+    = FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
 constexpr DWORD kAccessDenied = 5;
 constexpr DWORD kBadExeFormat = 193;
 constexpr DWORD kNoSuchMessage = 99999;
@@ -96,7 +96,7 @@ TEST(FormatMessageA, RefusesFlagsAndArgumentsItDoesNotSupport)
 TEST(FormatMessageA, ServesANamedLanguageOrReportsThatItHasNone)
 {
     EXPECT_EQ(Format(kAccessDenied, kSystemFlags, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)).text,
-              EnglishText(kAccessDenied));
+        EnglishText(kAccessDenied));
     // Code page 1252 holds no Japanese characters: each becomes "?".
     const std::string japanese = Format(kAccessDenied, kSystemFlags, MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT)).text;
     EXPECT_EQ(japanese.find_first_not_of("?"), japanese.size() - 2);
@@ -110,14 +110,14 @@ TEST(FormatMessageA, WritesIntoTheCallersBufferWhenItIsLargeEnough)
     const std::string expected = EnglishText(kAccessDenied);
     std::string buffer(expected.size() + 1, 'x');
     EXPECT_EQ(FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, kAccessDenied,
-                             LANG_USER_DEFAULT, buffer.data(), static_cast<DWORD>(buffer.size()), nullptr),
-              expected.size());
+                  LANG_USER_DEFAULT, buffer.data(), static_cast<DWORD>(buffer.size()), nullptr),
+        expected.size());
     EXPECT_STREQ(buffer.c_str(), expected.c_str());
 
     SetLastError(0);
     EXPECT_EQ(FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, kAccessDenied,
-                             LANG_USER_DEFAULT, buffer.data(), static_cast<DWORD>(expected.size()), nullptr),
-              0u);
+                  LANG_USER_DEFAULT, buffer.data(), static_cast<DWORD>(expected.size()), nullptr),
+        0u);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
 }
 
@@ -136,13 +136,11 @@ TEST(FormatMessageAJapanese, ReturnsCodePage932BytesAndTheirLength)
     const Result result = Format(kAccessDenied);
     const std::string_view utf8 = tarnwick::win32::FindSystemMessage(kAccessDenied)->japanese;
     std::u16string fromTable(utf8.size(), u'\0');
-    fromTable.resize(static_cast<std::size_t>(
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), fromTable.data(),
-                            static_cast<int>(fromTable.size()))));
+    fromTable.resize(static_cast<std::size_t>(MultiByteToWideChar(
+        CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), fromTable.data(), static_cast<int>(fromTable.size()))));
     std::u16string fromResult(result.text.size(), u'\0');
-    fromResult.resize(static_cast<std::size_t>(
-        MultiByteToWideChar(932, 0, result.text.data(), static_cast<int>(result.text.size()), fromResult.data(),
-                            static_cast<int>(fromResult.size()))));
+    fromResult.resize(static_cast<std::size_t>(MultiByteToWideChar(932, 0, result.text.data(),
+        static_cast<int>(result.text.size()), fromResult.data(), static_cast<int>(fromResult.size()))));
     EXPECT_EQ(fromResult, fromTable);
     EXPECT_EQ(result.returned, result.text.size());
     EXPECT_GT(result.text.size(), fromResult.size());

@@ -10,29 +10,28 @@ using tarnwick::mcgen::MessageEntry;
 using tarnwick::mcgen::ParseMessageSource;
 using tarnwick::mcgen::SourceError;
 
-const std::string kLanguages =
-    "LanguageNames=(English=0x409:MSG00409)\n"
-    "LanguageNames=(Japanese=0x411:MSG00411)\n";
+const std::string kLanguages = "LanguageNames=(English=0x409:MSG00409)\n"
+                               "LanguageNames=(Japanese=0x411:MSG00411)\n";
 
 TEST(ParseMessageSource, ReadsEntriesWithTheirTextsAsFormatMessageReturnsThem)
 {
-    const auto entries = ParseMessageSource(kLanguages +
-                                                "; a comment\r\n"
-                                                "MessageId=0x80004001\r\n"
-                                                "SymbolicName=E_FIRST\r\n"
-                                                "Language=English\r\n"
-                                                "First line.\r\n"
-                                                "Second line with %1.\r\n"
-                                                ".\r\n"
-                                                "Language=Japanese\n"
-                                                "一行目です。\n"
-                                                ".\n"
-                                                "MessageId=\n"
-                                                "SymbolicName=E_NEXT\n"
-                                                "Language=English\n"
-                                                "Next.\n"
-                                                ".\n",
-                                            "inline.mc");
+    const auto entries = ParseMessageSource(kLanguages
+            + "; a comment\r\n"
+              "MessageId=0x80004001\r\n"
+              "SymbolicName=E_FIRST\r\n"
+              "Language=English\r\n"
+              "First line.\r\n"
+              "Second line with %1.\r\n"
+              ".\r\n"
+              "Language=Japanese\n"
+              "一行目です。\n"
+              ".\n"
+              "MessageId=\n"
+              "SymbolicName=E_NEXT\n"
+              "Language=English\n"
+              "Next.\n"
+              ".\n",
+        "inline.mc");
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].id, 0x80004001u);
     EXPECT_EQ(entries[0].symbolicName, "E_FIRST");

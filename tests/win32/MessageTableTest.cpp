@@ -102,8 +102,8 @@ TEST(MessageTable, CompiledTableIsSortedAndMatchesItsSources)
     const auto table = tarnwick::win32::SystemMessages();
     ASSERT_EQ(table.size(), Sources().size());
     EXPECT_TRUE(std::adjacent_find(table.begin(), table.end(), [](const auto& a, const auto& b) {
-                    return a.id >= b.id;
-                }) == table.end());
+        return a.id >= b.id;
+    }) == table.end());
     for (std::size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(table[i].id, Sources()[i].id);
         EXPECT_EQ(table[i].english, *Sources()[i].TextIn(kEnglish)) << Where(Sources()[i]);

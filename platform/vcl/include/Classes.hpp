@@ -64,7 +64,7 @@ public:
     // Binds an event such as OnClick to its handler; false when the class has no such event.
     virtual bool SetEvent(std::string_view name, TNotifyEvent handler);
     // Called once a form description has set every property of the component.
-    virtual void Loaded() {}
+    virtual void Loaded() { }
 
 protected:
     void DestroyComponents();

@@ -34,18 +34,15 @@ struct TFormClassInfo {
 };
 
 namespace vcl_detail {
-template <typename>
-struct MemberOf;
-template <typename Class, typename Member>
-struct MemberOf<Member Class::*> {
+template <typename> struct MemberOf;
+template <typename Class, typename Member> struct MemberOf<Member Class::*> {
     using ClassType = Class;
     using MemberType = Member;
 };
 }
 
 // PublishedField<&TMyForm::edtName>("edtName")
-template <auto Field>
-TPublishedField PublishedField(std::string_view name)
+template <auto Field> TPublishedField PublishedField(std::string_view name)
 {
     using Form = typename vcl_detail::MemberOf<decltype(Field)>::ClassType;
     using ControlPointer = typename vcl_detail::MemberOf<decltype(Field)>::MemberType;
@@ -59,8 +56,7 @@ TPublishedField PublishedField(std::string_view name)
 }
 
 // PublishedMethod<&TMyForm::btnOkClick>("btnOkClick")
-template <auto Method>
-TPublishedMethod PublishedMethod(std::string_view name)
+template <auto Method> TPublishedMethod PublishedMethod(std::string_view name)
 {
     using Form = typename vcl_detail::MemberOf<decltype(Method)>::ClassType;
     return {name, [](TForm& form) -> TNotifyEvent {
@@ -120,8 +116,7 @@ public:
 
     // Constructs a form of the class with the application as owner, builds it from its
     // form description and stores it in *reference. The first form is the main form.
-    template <class TFormClass>
-    void CreateForm(TFormClass** reference)
+    template <class TFormClass> void CreateForm(TFormClass** reference)
     {
         Initialize();
         std::unique_ptr<TFormClass> form(new TFormClass(this));

@@ -25,7 +25,7 @@ constexpr TFontCharset SHIFTJIS_CHARSET = 128;
 struct TFont {
     AnsiString Name; // in the code page of Charset
     TFontCharset Charset = DEFAULT_CHARSET;
-    int Height = 0;  // negative: character height in pixels; 0: the desktop's size
+    int Height = 0; // negative: character height in pixels; 0: the desktop's size
     TColor Color = clWindowText;
     bool Bold = false;
     bool Italic = false;

@@ -42,7 +42,7 @@ bool IsSymbol(std::string_view text)
 
 class Parser {
 public:
-    Parser(std::string_view source, const std::string& fileName) : source_(source), file_(fileName) {}
+    Parser(std::string_view source, const std::string& fileName) : source_(source), file_(fileName) { }
 
     std::vector<MessageEntry> Parse()
     {
@@ -173,7 +173,8 @@ private:
 
 const std::string* MessageEntry::TextIn(std::uint16_t language) const
 {
-    const auto text = std::find_if(texts.begin(), texts.end(), [language](const MessageText& t) { return t.language == language; });
+    const auto text
+        = std::find_if(texts.begin(), texts.end(), [language](const MessageText& t) { return t.language == language; });
     return text == texts.end() ? nullptr : &text->text;
 }
 
@@ -194,13 +195,13 @@ std::vector<MessageEntry> ReadMessageSources(const std::vector<std::string>& pat
         auto parsed = ParseMessageSource(contents.str(), path);
         entries.insert(entries.end(), std::make_move_iterator(parsed.begin()), std::make_move_iterator(parsed.end()));
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const MessageEntry& a, const MessageEntry& b) { return a.id < b.id; });
-    const auto twice = std::adjacent_find(entries.begin(), entries.end(),
-                                          [](const MessageEntry& a, const MessageEntry& b) { return a.id == b.id; });
+    std::stable_sort(
+        entries.begin(), entries.end(), [](const MessageEntry& a, const MessageEntry& b) { return a.id < b.id; });
+    const auto twice = std::adjacent_find(
+        entries.begin(), entries.end(), [](const MessageEntry& a, const MessageEntry& b) { return a.id == b.id; });
     if (twice != entries.end())
         throw SourceError(std::next(twice)->file + ":" + std::to_string(std::next(twice)->line) + ": MessageId "
-                          + std::to_string(twice->id) + " is already defined at " + twice->file + ":"
-                          + std::to_string(twice->line));
+            + std::to_string(twice->id) + " is already defined at " + twice->file + ":" + std::to_string(twice->line));
     return entries;
 }
 

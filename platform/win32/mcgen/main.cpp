@@ -45,7 +45,8 @@ void CheckLanguages(const MessageEntry& entry)
 {
     for (const MessageText& text : entry.texts) {
         if (text.language != kEnglish && text.language != kJapanese)
-            throw SourceError(entry.file + ":" + std::to_string(entry.line) + ": the table holds English and Japanese texts only");
+            throw SourceError(
+                entry.file + ":" + std::to_string(entry.line) + ": the table holds English and Japanese texts only");
     }
     if (entry.TextIn(kEnglish) == nullptr)
         throw SourceError(entry.file + ":" + std::to_string(entry.line) + ": every message needs an English text");
