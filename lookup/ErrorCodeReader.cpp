@@ -31,7 +31,8 @@ std::int32_t ErrorCodeFromText(std::string_view text)
     std::array<unsigned char, kPlacesThatCount> window;
     window.fill('0');
     const std::size_t places = std::min(text.size(), kPlacesThatCount);
-    std::memcpy(window.data() + kPlacesThatCount - places, text.data() + text.size() - places, places);
+    if (places > 0) // an empty view may hold no pointer at all
+        std::memcpy(window.data() + kPlacesThatCount - places, text.data() + text.size() - places, places);
 
     std::uint32_t sum = 0;
     for (std::size_t column = 0; column < kPlacesThatCount; ++column) {

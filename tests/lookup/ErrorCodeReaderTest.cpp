@@ -49,6 +49,11 @@ TEST(ErrorCodeFromText, ReadsEveryByteAsOneDecimalPlaceFromTheRight)
         EXPECT_EQ(ErrorCodeFromText(c.text), c.code) << "text: \"" << c.text << "\"";
 }
 
+TEST(ErrorCodeFromText, ReadsAnEmptyViewWithoutAPointerAsZero)
+{
+    EXPECT_EQ(ErrorCodeFromText(std::string_view()), 0);
+}
+
 TEST(ErrorCodeFromText, OnlyTheLastThirtyTwoPlacesCount)
 {
     // 10^31 is 2^31 times an odd number, and from place 32 on every weight is 0 mod 2^32.
