@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <climits>
 
 namespace {
 
@@ -26,10 +27,7 @@ constexpr std::array<NamedValue<TPosition>, 2> kPositions{{
 
 int PositiveFrom(const TPropertyValue& value)
 {
-    const int number = value.Int();
-    if (number <= 0)
-        value.Fail("a positive number is expected");
-    return number;
+    return static_cast<int>(NumberInRange(value, 1, INT_MAX, "a positive number is expected"));
 }
 
 int ScreenPixelsPerInch()

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -52,33 +53,27 @@ constexpr std::array kColors{
 
 TFontCharset CharsetFrom(const TPropertyValue& value)
 {
-    if (value.GetKind() == TPropertyValue::Kind::Integer) {
-        const int charset = value.Int();
-        if (charset < 0 || charset > 255)
-            value.Fail("a charset is a number from 0 to 255");
-        return static_cast<TFontCharset>(charset);
-    }
-    for (const NamedCharset& named : kCharsets) {
-        if (named.name == value.Identifier())
-            return named.charset;
-    }
-    value.Fail("unknown charset \"" + value.Identifier() + "\"");
+    if (value.GetKind() == TPropertyValue::Kind::Integer)
+        return static_cast<TFontCharset>(NumberInRange(value, 0, 255, "a charset is a number from 0 to 255"));
+    return EntryOfName<NamedCharset>(value, kCharsets, "charset").charset;
 }
+
+constexpr std::array<NamedValue<bool TFont::*>, 4> kStyles{{
+    {"fsBold", &TFont::Bold},
+    {"fsItalic", &TFont::Italic},
+    {"fsUnderline", &TFont::Underline},
+    {"fsStrikeOut", &TFont::StrikeOut},
+}};
 
 void SetStyle(TFont& font, const TPropertyValue& value)
 {
-    font.Bold = font.Italic = font.Underline = font.StrikeOut = false;
-    for (const AnsiString& style : value.Set()) {
-        if (style == "fsBold")
-            font.Bold = true;
-        else if (style == "fsItalic")
-            font.Italic = true;
-        else if (style == "fsUnderline")
-            font.Underline = true;
-        else if (style == "fsStrikeOut")
-            font.StrikeOut = true;
-        else
-            value.Fail("unknown font style \"" + style + "\"");
+    for (const auto& style : kStyles)
+        font.*style.value = false;
+    for (const AnsiString& name : value.Set()) {
+        const auto* style = std::find_if(kStyles.begin(), kStyles.end(), [&](const auto& s) { return s.name == name; });
+        if (style == kStyles.end())
+            value.Fail("unknown font style \"" + name + "\"");
+        font.*style->value = true;
     }
 }
 
@@ -94,17 +89,9 @@ const std::array<PropertySetter<TFont>, 5> kFontProperties{{
 
 TColor ColorFrom(const TPropertyValue& value)
 {
-    if (value.GetKind() == TPropertyValue::Kind::Integer) {
-        const long long color = value.Integer();
-        if (color < 0 || color > 0xFFFFFF)
-            value.Fail("a colour number is 0 to $FFFFFF");
-        return static_cast<TColor>(color);
-    }
-    for (const NamedColor& named : kColors) {
-        if (named.name == value.Identifier())
-            return named.color;
-    }
-    value.Fail("unknown colour \"" + value.Identifier() + "\"");
+    if (value.GetKind() == TPropertyValue::Kind::Integer)
+        return static_cast<TColor>(NumberInRange(value, 0, 0xFFFFFF, "a colour number is 0 to $FFFFFF"));
+    return EntryOfName<NamedColor>(value, kColors, "colour").color;
 }
 
 QColor ToQColor(TColor color)

@@ -32,15 +32,32 @@ template <typename Value> struct NamedValue {
     Value value;
 };
 
+// The entry of a table that an identifier names, by the entry's name.
+template <typename Entry>
+const Entry& EntryOfName(const TPropertyValue& value, std::span<const Entry> table, std::string_view kind)
+{
+    for (const Entry& entry : table) {
+        if (entry.name == value.Identifier())
+            return entry;
+    }
+    value.Fail("unknown " + std::string(kind) + " \"" + value.Identifier() + "\"");
+}
+
 // The value that an identifier names, as in "BorderStyle = bsDialog".
 template <typename Value>
 Value ValueOfName(const TPropertyValue& value, std::span<const NamedValue<Value>> names, std::string_view kind)
 {
-    for (const NamedValue<Value>& named : names) {
-        if (named.name == value.Identifier())
-            return named.value;
-    }
-    value.Fail("unknown " + std::string(kind) + " \"" + value.Identifier() + "\"");
+    return EntryOfName(value, names, kind).value;
+}
+
+// A number that must lie within [lowest, highest]; otherwise `problem` is reported.
+inline long long NumberInRange(
+    const TPropertyValue& value, long long lowest, long long highest, std::string_view problem)
+{
+    const long long number = value.Integer();
+    if (number < lowest || number > highest)
+        value.Fail(std::string(problem));
+    return number;
 }
 
 // Multiplies by m / d, rounded to the nearest integer, as Windows' MulDiv does.
