@@ -13,7 +13,7 @@ struct DisplayCase {
 
 const DisplayCase kEnglishCases[] = {
     {0, "The operation finished without any error.\r\n\n(Code:00000000)\n"},
-    {5, "The access was refused because the required permission is missing.\r\n\n(Code:00000005)\n"},
+    {5, "Access was refused. Likely causes: a missing permission, a read-only file or one marked for deletion, a directory opened as a file, or an action that needs administrator rights.\r\n\n(Code:00000005)\n"},
     {193, "%1 cannot be run because it is not a program in a format this system can load.\r\n\n(Code:00000193)\n"},
     {99999, "unknown error code.\n(Code:00099999)\n"},
     {-1, "unknown error code.\n(Code:-0000001)\n"},
@@ -42,10 +42,10 @@ TEST(ComposeMessageText, GivesTheSameTextForTheSameCode)
 
 TEST(ComposeMessageTextJapanese, GivesTheMessageInCodePage932)
 {
-    EXPECT_EQ(ComposeMessageText(5),
-        "\x95\x4b\x97\x76\x82\xc8\x8c\xa0\x8c\xc0\x82\xaa\x82\xc8\x82\xa2\x82\xbd\x82\xdf\x81\x41\x83\x41\x83\x4e"
-        "\x83\x5a\x83\x58\x82\xaa\x8b\x91\x94\xdb\x82\xb3\x82\xea\x82\xdc\x82\xb5\x82\xbd\x81\x42\r\n"
-        "\n(Code:00000005)\n");
+    EXPECT_EQ(ComposeMessageText(2),
+        "\x82\xbb\x82\xcc\x96\xbc\x91\x4f\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xaa\x8c\xa9\x82\xc2\x82\xa9"
+        "\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x82\xc5\x82\xb5\x82\xbd\x81\x42\r\n"
+        "\n(Code:00000002)\n");
     EXPECT_EQ(ComposeMessageText(99999), "unknown error code.\n(Code:00099999)\n");
 }
 
@@ -60,7 +60,7 @@ TEST(ComposeMessageTextJapanese, KeepsInsertsAndLongMessagesWhole)
 TEST(ComposeMessageTextGerman, FallsBackToEnglish)
 {
     EXPECT_EQ(ComposeMessageText(5),
-        "The access was refused because the required permission is missing.\r\n\n(Code:00000005)\n");
+        "Access was refused. Likely causes: a missing permission, a read-only file or one marked for deletion, a directory opened as a file, or an action that needs administrator rights.\r\n\n(Code:00000005)\n");
 }
 
 }
