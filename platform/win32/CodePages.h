@@ -21,7 +21,7 @@ struct EncodedText {
 };
 
 // For a code page that SupportedCodePage accepts.
-std::string Utf8ToCodePage(std::string_view utf8, UINT codePage);
+EncodedText Utf8ToCodePage(std::string_view utf8, UINT codePage);
 std::u16string CodePageToUtf16(std::string_view bytes, UINT codePage);
 EncodedText Utf16ToCodePage(std::u16string_view text, UINT codePage, std::string_view defaultChar);
 

@@ -3,7 +3,7 @@
 // caller's buffer) and refuses everything else with ERROR_INVALID_PARAMETER rather than
 // guess.
 #include "CodePages.h"
-#include "SystemMessageTable.h"
+#include "MessageLanguage.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,17 +18,12 @@ constexpr DWORD kSupportedFlags
     = FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
 constexpr DWORD kRequiredFlags = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
 
-// HRESULT_FROM_WIN32: failure, facility 7, the Win32 code in the low word.
-constexpr DWORD kWin32HresultMask = 0xFFFF0000;
-constexpr DWORD kWin32HresultPrefix = 0x80070000;
-
 struct LanguageRequest {
-    WORD primaryLanguage;
-    bool fallBackToEnglish;
+    LANGID language;
+    bool userDefault;
 };
 
-// The neutral identifiers stand for the user's language, which falls back to English;
-// a named language must be served in that language.
+// The neutral identifiers stand for the user's UI language.
 std::optional<LanguageRequest> ResolveLanguage(DWORD languageId)
 {
     if (languageId > 0xFFFF)
@@ -37,30 +32,9 @@ std::optional<LanguageRequest> ResolveLanguage(DWORD languageId)
     if (PRIMARYLANGID(language) == LANG_NEUTRAL) {
         if (SUBLANGID(language) > SUBLANG_SYS_DEFAULT)
             return std::nullopt;
-        return LanguageRequest{static_cast<WORD>(PRIMARYLANGID(GetUserDefaultUILanguage())), true};
+        return LanguageRequest{GetUserDefaultUILanguage(), true};
     }
-    return LanguageRequest{static_cast<WORD>(PRIMARYLANGID(language)), false};
-}
-
-const SystemMessage* FindMessage(DWORD id)
-{
-    if (const SystemMessage* message = FindSystemMessage(id))
-        return message;
-    if ((id & kWin32HresultMask) == kWin32HresultPrefix)
-        return FindSystemMessage(id & ~kWin32HresultMask);
-    return nullptr;
-}
-
-std::string_view TextIn(const SystemMessage& message, LanguageRequest request)
-{
-    std::string_view text;
-    if (request.primaryLanguage == LANG_JAPANESE)
-        text = message.japanese;
-    else if (request.primaryLanguage == LANG_ENGLISH)
-        text = message.english;
-    if (text.empty() && request.fallBackToEnglish)
-        text = message.english;
-    return text;
+    return LanguageRequest{language, false};
 }
 
 DWORD Fail(DWORD error)
@@ -96,14 +70,12 @@ DWORD WINAPI FormatMessageA(DWORD dwFlags, LPCVOID /*lpSource: unused with FROM_
         || !language)
         return Fail(ERROR_INVALID_PARAMETER);
 
-    const SystemMessage* message = FindMessage(dwMessageId);
-    if (message == nullptr)
+    const auto message = FindMessageWithText(dwMessageId);
+    if (!message)
         return Fail(ERROR_MR_MID_NOT_FOUND);
-    const std::string_view text = TextIn(*message, *language);
-    if (text.empty())
-        return Fail(ERROR_RESOURCE_LANG_NOT_FOUND);
-
     const auto codePage = SupportedCodePage(CP_ACP);
-    const std::string ansi = codePage ? Utf8ToCodePage(text, *codePage) : std::string(text);
-    return Store(ansi, (dwFlags & FORMAT_MESSAGE_ALLOCATE_BUFFER) != 0, lpBuffer, nSize);
+    const auto served = ServeMessageText(*message, language->language, language->userDefault, codePage.value_or(CP_UTF8));
+    if (!served)
+        return Fail(ERROR_RESOURCE_LANG_NOT_FOUND);
+    return Store(served->text, (dwFlags & FORMAT_MESSAGE_ALLOCATE_BUFFER) != 0, lpBuffer, nSize);
 }

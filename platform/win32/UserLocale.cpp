@@ -1,7 +1,8 @@
 #include "UserLocale.h"
 
+#include "Languages.h"
+
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <optional>
 
@@ -9,82 +10,6 @@ namespace tarnwick::win32 {
 namespace {
 
 constexpr std::size_t kLongestLocaleName = 255;
-
-constexpr LANGID LanguageId(WORD primaryLanguage, WORD sublanguage)
-{
-    return static_cast<LANGID>(MAKELANGID(primaryLanguage, sublanguage));
-}
-
-constexpr LocaleSettings kUsEnglish{LanguageId(LANG_ENGLISH, SUBLANG_ENGLISH_US), 1252};
-
-struct LanguageEntry {
-    std::string_view code;
-    WORD primaryLanguage;
-    UINT ansiCodePage;
-};
-
-// ISO 639 language codes with Windows' primary language identifiers and the ANSI code
-// page that Windows gives a locale of that language. Chinese and Serbian depend on more
-// than the language and are handled apart.
-constexpr std::array kLanguages{
-    LanguageEntry{"af", 0x36, 1252},
-    LanguageEntry{"ar", 0x01, 1256},
-    LanguageEntry{"az", 0x2c, 1254},
-    LanguageEntry{"be", 0x23, 1251},
-    LanguageEntry{"bg", 0x02, 1251},
-    LanguageEntry{"bs", 0x1a, 1250},
-    LanguageEntry{"ca", 0x03, 1252},
-    LanguageEntry{"cs", 0x05, 1250},
-    LanguageEntry{"cy", 0x52, 1252},
-    LanguageEntry{"da", 0x06, 1252},
-    LanguageEntry{"de", 0x07, 1252},
-    LanguageEntry{"el", 0x08, 1253},
-    LanguageEntry{"en", 0x09, 1252},
-    LanguageEntry{"es", 0x0a, 1252},
-    LanguageEntry{"et", 0x25, 1257},
-    LanguageEntry{"eu", 0x2d, 1252},
-    LanguageEntry{"fa", 0x29, 1256},
-    LanguageEntry{"fi", 0x0b, 1252},
-    LanguageEntry{"fo", 0x38, 1252},
-    LanguageEntry{"fr", 0x0c, 1252},
-    LanguageEntry{"ga", 0x3c, 1252},
-    LanguageEntry{"gl", 0x56, 1252},
-    LanguageEntry{"he", 0x0d, 1255},
-    LanguageEntry{"hr", 0x1a, 1250},
-    LanguageEntry{"hu", 0x0e, 1250},
-    LanguageEntry{"id", 0x21, 1252},
-    LanguageEntry{"is", 0x0f, 1252},
-    LanguageEntry{"it", 0x10, 1252},
-    LanguageEntry{"ja", 0x11, 932},
-    LanguageEntry{"kk", 0x3f, 1251},
-    LanguageEntry{"ko", 0x12, 949},
-    LanguageEntry{"ky", 0x40, 1251},
-    LanguageEntry{"lt", 0x27, 1257},
-    LanguageEntry{"lv", 0x26, 1257},
-    LanguageEntry{"mk", 0x2f, 1251},
-    LanguageEntry{"mn", 0x50, 1251},
-    LanguageEntry{"ms", 0x3e, 1252},
-    LanguageEntry{"nb", 0x14, 1252},
-    LanguageEntry{"nl", 0x13, 1252},
-    LanguageEntry{"nn", 0x14, 1252},
-    LanguageEntry{"no", 0x14, 1252},
-    LanguageEntry{"pl", 0x15, 1250},
-    LanguageEntry{"pt", 0x16, 1252},
-    LanguageEntry{"ro", 0x18, 1250},
-    LanguageEntry{"ru", 0x19, 1251},
-    LanguageEntry{"sk", 0x1b, 1250},
-    LanguageEntry{"sl", 0x24, 1250},
-    LanguageEntry{"sq", 0x1c, 1250},
-    LanguageEntry{"sv", 0x1d, 1252},
-    LanguageEntry{"sw", 0x41, 1252},
-    LanguageEntry{"th", 0x1e, 874},
-    LanguageEntry{"tr", 0x1f, 1254},
-    LanguageEntry{"tt", 0x44, 1251},
-    LanguageEntry{"uk", 0x22, 1251},
-    LanguageEntry{"ur", 0x20, 1256},
-    LanguageEntry{"uz", 0x43, 1254},
-    LanguageEntry{"vi", 0x2a, 1258},
-};
 
 struct LocaleName {
     std::string_view language;
@@ -142,59 +67,22 @@ std::optional<LocaleName> SplitLocaleName(std::string_view name)
     return LocaleName{rest, *territory, *modifier};
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
 }
 
-struct ChineseRegion {
-    std::string_view territory;
-    WORD sublanguage;
-    UINT ansiCodePage;
-};
-
-// Chinese takes its script, and so its code page, from the territory.
-constexpr std::array kChineseRegions{
-    ChineseRegion{"TW", 0x01, 950},
-    ChineseRegion{"HK", 0x03, 950},
-    ChineseRegion{"MO", 0x05, 950},
-    ChineseRegion{"SG", 0x04, 936},
-};
-
-LocaleSettings ChineseSettings(std::string_view territory)
-{
-    constexpr WORD kChinese = 0x04;
-    for (const ChineseRegion& region : kChineseRegions) {
-        if (EqualsIgnoringCase(territory, region.territory))
-            return {LanguageId(kChinese, region.sublanguage), region.ansiCodePage};
-    }
-    return {LanguageId(kChinese, 0x02), 936};
-}
-
-}
-
-LocaleSettings LocaleSettingsFromName(std::string_view name)
+std::optional<LANGID> LanguageOfLocaleName(std::string_view name)
 {
     const auto locale = SplitLocaleName(name);
     if (!locale)
-        return kUsEnglish;
-    if (EqualsIgnoringCase(locale->language, "zh"))
-        return ChineseSettings(locale->territory);
-    if (EqualsIgnoringCase(locale->language, "sr")) {
-        // Serbian is written in Cyrillic unless the locale asks for the Latin script.
-        constexpr WORD kSerbian = 0x1a;
-        if (EqualsIgnoringCase(locale->modifier, "latin"))
-            return {LanguageId(kSerbian, 0x02), 1250};
-        return {LanguageId(kSerbian, 0x03), 1251};
-    }
-    for (const LanguageEntry& entry : kLanguages) {
-        if (EqualsIgnoringCase(locale->language, entry.code))
-            return {LanguageId(entry.primaryLanguage, SUBLANG_DEFAULT), entry.ansiCodePage};
-    }
-    return kUsEnglish;
+        return std::nullopt;
+    return LanguageIdOf(locale->language, locale->territory, locale->modifier);
+}
+
+LocaleSettings UserLocaleSettings(std::string_view characterLocale, std::string_view messagesLocale)
+{
+    constexpr LANGID kUsEnglish = 0x0409;
+    const LANGID uiLanguage = LanguageOfLocaleName(messagesLocale).value_or(kUsEnglish);
+    const LANGID characterLanguage = LanguageOfLocaleName(characterLocale).value_or(uiLanguage);
+    return {uiLanguage, AnsiCodePageOf(characterLanguage)};
 }
 
 std::string_view LocaleNameForCategory(const char* categoryVariable)
@@ -209,16 +97,24 @@ std::string_view LocaleNameForCategory(const char* categoryVariable)
 
 }
 
-UINT WINAPI GetACP(void)
+namespace {
+
+const tarnwick::win32::LocaleSettings& ProcessLocale()
 {
     using namespace tarnwick::win32;
-    static const UINT codePage = LocaleSettingsFromName(LocaleNameForCategory("LC_CTYPE")).ansiCodePage;
-    return codePage;
+    static const LocaleSettings settings
+        = UserLocaleSettings(LocaleNameForCategory("LC_CTYPE"), LocaleNameForCategory("LC_MESSAGES"));
+    return settings;
+}
+
+}
+
+UINT WINAPI GetACP(void)
+{
+    return ProcessLocale().ansiCodePage;
 }
 
 LANGID WINAPI GetUserDefaultUILanguage(void)
 {
-    using namespace tarnwick::win32;
-    static const LANGID language = LocaleSettingsFromName(LocaleNameForCategory("LC_MESSAGES")).uiLanguage;
-    return language;
+    return ProcessLocale().uiLanguage;
 }

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string_view>
 
 namespace tarnwick::win32 {
@@ -16,9 +17,14 @@ struct LocaleSettings {
     friend bool operator==(const LocaleSettings&, const LocaleSettings&) = default;
 };
 
-// Reads a POSIX locale name, language[_territory][.codeset][@modifier]. C, POSIX, an
-// empty, malformed or unknown name gives US English and code page 1252.
-LocaleSettings LocaleSettingsFromName(std::string_view name);
+// The full LANGID that a POSIX locale name, language[_territory][.codeset][@modifier],
+// names; nullopt for C, POSIX, a bare charset, an unknown language or a malformed name.
+std::optional<LANGID> LanguageOfLocaleName(std::string_view name);
+
+// The UI language comes from the messages locale (US English where it names none). The
+// code page comes from the character locale, or from the UI language where the
+// character locale names no language (C.UTF-8 or a bare charset beside ja_JP, say).
+LocaleSettings UserLocaleSettings(std::string_view characterLocale, std::string_view messagesLocale);
 
 // The locale name that governs a category such as "LC_CTYPE": LC_ALL, then the
 // category's own variable, then LANG; a variable that is set but empty counts as unset.

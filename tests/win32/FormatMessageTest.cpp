@@ -40,7 +40,7 @@ Result Format(DWORD id, DWORD flags = kSystemFlags, DWORD language = LANG_USER_D
 
 std::string EnglishText(DWORD id)
 {
-    return std::string(tarnwick::win32::FindSystemMessage(id)->english);
+    return std::string(tarnwick::win32::FindSystemMessage(id)->Text(tarnwick::win32::kEnglishColumn));
 }
 
 TEST(FormatMessageA, ReturnsAnAllocatedTextEndingInCrLfAndItsLength)
@@ -134,7 +134,8 @@ TEST(LocalFree, AcceptsNullAndReturnsNullOnSuccess)
 TEST(FormatMessageAJapanese, ReturnsCodePage932BytesAndTheirLength)
 {
     const Result result = Format(kAccessDenied);
-    const std::string_view utf8 = tarnwick::win32::FindSystemMessage(kAccessDenied)->japanese;
+    const std::string_view utf8
+        = tarnwick::win32::FindSystemMessage(kAccessDenied)->Text(*tarnwick::win32::ColumnServing(0x0411));
     std::u16string fromTable(utf8.size(), u'\0');
     fromTable.resize(static_cast<std::size_t>(MultiByteToWideChar(
         CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), fromTable.data(), static_cast<int>(fromTable.size()))));

@@ -1,14 +1,20 @@
 #include "MessageSource.h"
+#include "TableWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 using tarnwick::mcgen::MessageEntry;
 using tarnwick::mcgen::ParseMessageSource;
+using tarnwick::mcgen::ReadMessageSources;
 using tarnwick::mcgen::SourceError;
+using tarnwick::mcgen::TableSource;
 
 const std::string kLanguages = "LanguageNames=(English=0x409:MSG00409)\n"
                                "LanguageNames=(Japanese=0x411:MSG00411)\n";
@@ -64,6 +70,9 @@ TEST(ParseMessageSource, NamesTheLineOfEachFault)
         {kLanguages + "just words\n", "f.mc:3: expected Keyword=value"},
         {"LanguageNames=English=0x409\n", "f.mc:1: LanguageNames expects"},
         {"LanguageNames=(English=0x10000:MSG)\n", "f.mc:1: LanguageNames expects"},
+        {kLanguages + "MessageId=0xFFFFFFFF\nMessageId=\n", "f.mc:4: an empty MessageId after 0xFFFFFFFF"},
+        {kLanguages + "MessageId=1\nAliases=A\nAliases=B\n", "f.mc:5: a second Aliases line"},
+        {kLanguages + "MessageId=1\nAliases=A-B\n", "f.mc:4: alias \"A-B\" is not a name"},
     };
     for (const FaultCase& fault : faults) {
         try {
@@ -73,6 +82,90 @@ TEST(ParseMessageSource, NamesTheLineOfEachFault)
             EXPECT_TRUE(std::string(error.what()).starts_with(fault.error)) << error.what();
         }
     }
+}
+
+// Source files written to a scratch folder, read back as mcgen reads them.
+class MessageSources : public ::testing::Test {
+protected:
+    std::string Write(const std::string& name, const std::string& source)
+    {
+        const auto path = folder_ / name;
+        std::ofstream(path, std::ios::binary) << source;
+        return path.string();
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::filesystem::path folder_ = [] {
+        auto path = std::filesystem::temp_directory_path()
+            / ("mcgen-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
+                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+};
+
+const std::string kEnglishSource = "LanguageNames=(English=0x409:MSG00409)\n"
+                                   "MessageId=5\nSymbolicName=ERROR_ACCESS_DENIED\nAliases=E_FIVE E_V\n"
+                                   "Language=English\nRefused.\n.\n";
+
+TEST_F(MessageSources, MergesTheLanguagesOfOneIdentifierFromSeveralFiles)
+{
+    const auto entries = ReadMessageSources({Write("en.mc", kEnglishSource),
+        Write("de.mc",
+            "LanguageNames=(German=0x407:MSG00407)\n"
+            "MessageId=5\nSymbolicName=ERROR_ACCESS_DENIED\nLanguage=German\nVerweigert.\n.\n")});
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].aliases, (std::vector<std::string>{"E_FIVE", "E_V"}));
+    EXPECT_EQ(*entries[0].TextIn(0x407), "Verweigert.\r\n");
+    EXPECT_EQ(*entries[0].TextIn(0x409), "Refused.\r\n");
+}
+
+TEST_F(MessageSources, RefusesWhatCannotBeMerged)
+{
+    const FaultCase faults[] = {
+        {"LanguageNames=(English=0x409:MSG00409)\nMessageId=5\nLanguage=English\nAgain.\n.\n",
+            "second.mc:2: MessageId 5 already has a text in language 0x0409 at "},
+        {"LanguageNames=(German=0x407:MSG00407)\nMessageId=5\nSymbolicName=ERROR_OTHER\n",
+            "second.mc:2: MessageId 5 is named ERROR_OTHER here but ERROR_ACCESS_DENIED at "},
+        {"MessageId=5\nAliases=MORE\n", "second.mc:1: MessageId 5 has aliases here and at "},
+    };
+    for (const FaultCase& fault : faults) {
+        try {
+            ReadMessageSources({Write("first.mc", kEnglishSource), Write("second.mc", fault.source)});
+            ADD_FAILURE() << "no error for: " << fault.source;
+        } catch (const SourceError& error) {
+            EXPECT_TRUE(std::string(error.what()).find(fault.error) != std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(TableSource, RefusesEntriesTheTableCannotServe)
+{
+    const auto entry = [](std::uint32_t id, std::vector<tarnwick::mcgen::MessageText> texts) {
+        return MessageEntry{id, "NAME", {}, std::move(texts), "t.mc", 7};
+    };
+    const std::pair<std::vector<MessageEntry>, std::string> faults[] = {
+        {{entry(1, {{0x411, "日本語だけ。\r\n"}})}, "t.mc:7: every message needs an English text"},
+        {{entry(1, {{0x409, "A.\r\n"}, {0x419, "Ä.\r\n"}})}, "t.mc:7: the text in language 0x0419 is not UTF-8 that code page 1251"},
+        {{entry(1, {{0x409, "Bad \xff byte.\r\n"}})}, "t.mc:7: the text in language 0x0409 is not UTF-8"},
+        {{entry(0x80070005, {})}, "t.mc:7: only an HRESULT of the Win32 facility whose Win32 code has a text"},
+        {{entry(0x80040005, {})}, "t.mc:7: only an HRESULT of the Win32 facility"},
+        {{}, "the message sources hold no message"},
+    };
+    for (const auto& [entries, error] : faults) {
+        try {
+            TableSource(entries);
+            ADD_FAILURE() << "no error for: " << error;
+        } catch (const SourceError& e) {
+            EXPECT_TRUE(std::string(e.what()).starts_with(error)) << e.what();
+        }
+    }
+}
+
+TEST(Literal, EscapesWhatWouldEndOrChangeTheLiteral)
+{
+    EXPECT_EQ(tarnwick::mcgen::Literal("a\"b\\c?\r\n"), "\"a\\\"b\\\\c\\077\\015\\012\"");
+    EXPECT_EQ(tarnwick::mcgen::Literal("\xC3\xA4\x7F"), "\"\xC3\xA4\\177\"");
 }
 
 }

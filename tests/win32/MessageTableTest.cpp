@@ -18,7 +18,6 @@ namespace {
 using tarnwick::mcgen::MessageEntry;
 
 constexpr std::uint16_t kEnglish = 0x0409;
-constexpr std::uint16_t kJapanese = 0x0411;
 
 // Codes that share an English text on purpose, by symbolic name.
 const std::set<std::pair<std::string, std::string>> kIntendedDuplicates = {};
@@ -26,7 +25,7 @@ const std::set<std::pair<std::string, std::string>> kIntendedDuplicates = {};
 std::vector<std::string> SourcePaths()
 {
     std::vector<std::string> paths;
-    for (const auto& file : std::filesystem::directory_iterator(TARNWICK_MESSAGE_DIR)) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(TARNWICK_MESSAGE_DIR)) {
         if (file.path().extension() == ".mc")
             paths.push_back(file.path().string());
     }
@@ -59,29 +58,49 @@ bool HasStrayPercent(const std::string& text)
     return std::regex_search(text, stray);
 }
 
-TEST(MessageTable, EveryEntryHasBothLanguagesWithTheSameInserts)
+bool IsNamesOnly(const MessageEntry& entry)
+{
+    return entry.texts.empty();
+}
+
+TEST(MessageTable, EveryEntryHasEveryLanguageWithTheSameInserts)
 {
     ASSERT_FALSE(Sources().empty());
     for (const MessageEntry& entry : Sources()) {
-        const std::string* english = entry.TextIn(kEnglish);
-        const std::string* japanese = entry.TextIn(kJapanese);
-        ASSERT_TRUE(english != nullptr && japanese != nullptr) << Where(entry);
         EXPECT_FALSE(entry.symbolicName.empty()) << Where(entry);
-        EXPECT_EQ(Inserts(*english), Inserts(*japanese)) << Where(entry);
-        EXPECT_FALSE(HasStrayPercent(*english) || HasStrayPercent(*japanese)) << Where(entry);
+        if (IsNamesOnly(entry))
+            continue;
+        const std::string& english = *entry.TextIn(kEnglish);
+        EXPECT_FALSE(HasStrayPercent(english)) << Where(entry);
+        for (const LANGID language : tarnwick::win32::SystemMessageLanguages()) {
+            const std::string* text = entry.TextIn(language);
+            ASSERT_TRUE(text != nullptr) << Where(entry) << " has no text in " << std::hex << language;
+            EXPECT_EQ(Inserts(english), Inserts(*text)) << Where(entry) << " in " << std::hex << language;
+            EXPECT_FALSE(HasStrayPercent(*text)) << Where(entry) << " in " << std::hex << language;
+        }
     }
+}
+
+// Chinese and Japanese end a sentence with an ideographic full stop, the others with ".".
+std::string FullStopOf(LANGID language)
+{
+    const WORD primary = PRIMARYLANGID(language);
+    return primary == 0x04 || primary == 0x11 ? "\xE3\x80\x82\r\n" : ".\r\n";
 }
 
 TEST(MessageTable, EveryTextIsAFinishedSentence)
 {
     for (const MessageEntry& entry : Sources()) {
+        if (IsNamesOnly(entry))
+            continue;
         const std::string& english = *entry.TextIn(kEnglish);
-        const std::string& japanese = *entry.TextIn(kJapanese);
-        EXPECT_TRUE(english.ends_with(".\r\n")) << Where(entry);
         EXPECT_TRUE(std::all_of(english.begin(), english.end(), [](char c) { return c > 0 && c != '\t'; }))
             << Where(entry) << ": English texts are plain ASCII";
-        EXPECT_TRUE(japanese.ends_with("\xE3\x80\x82\r\n")) << Where(entry) << ": a Japanese text ends in a full stop";
         EXPECT_EQ(english.find(entry.symbolicName), std::string::npos) << Where(entry) << " restates its name";
+        for (const auto& [language, text] : entry.texts) {
+            EXPECT_TRUE(text.ends_with(FullStopOf(language))) << Where(entry) << " in " << std::hex << language;
+            EXPECT_EQ(text.find('\t'), std::string::npos) << Where(entry) << " in " << std::hex << language;
+        }
     }
 }
 
@@ -89,6 +108,8 @@ TEST(MessageTable, NoTwoCodesShareAnEnglishTextUnlessIntended)
 {
     std::map<std::string, const MessageEntry*> byText;
     for (const MessageEntry& entry : Sources()) {
+        if (IsNamesOnly(entry))
+            continue;
         const auto [first, inserted] = byText.emplace(*entry.TextIn(kEnglish), &entry);
         if (!inserted) {
             EXPECT_TRUE(kIntendedDuplicates.contains({first->second->symbolicName, entry.symbolicName}))
@@ -97,17 +118,30 @@ TEST(MessageTable, NoTwoCodesShareAnEnglishTextUnlessIntended)
     }
 }
 
+std::string NamesOf(const MessageEntry& entry)
+{
+    std::string names = entry.symbolicName;
+    for (const std::string& alias : entry.aliases)
+        names += " " + alias;
+    return names;
+}
+
 TEST(MessageTable, CompiledTableIsSortedAndMatchesItsSources)
 {
-    const auto table = tarnwick::win32::SystemMessages();
-    ASSERT_EQ(table.size(), Sources().size());
-    EXPECT_TRUE(std::adjacent_find(table.begin(), table.end(), [](const auto& a, const auto& b) {
-        return a.id >= b.id;
-    }) == table.end());
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        EXPECT_EQ(table[i].id, Sources()[i].id);
-        EXPECT_EQ(table[i].english, *Sources()[i].TextIn(kEnglish)) << Where(Sources()[i]);
-        EXPECT_EQ(table[i].japanese, *Sources()[i].TextIn(kJapanese)) << Where(Sources()[i]);
+    using namespace tarnwick::win32;
+    const auto languages = SystemMessageLanguages();
+    ASSERT_EQ(SystemMessageCount(), Sources().size());
+    ASSERT_EQ(languages.front(), kEnglish);
+    for (std::size_t i = 0; i < SystemMessageCount(); ++i) {
+        const SystemMessage message = SystemMessageAt(i);
+        const MessageEntry& source = Sources()[i];
+        ASSERT_EQ(message.Id(), source.id);
+        EXPECT_TRUE(i == 0 || SystemMessageAt(i - 1).Id() < message.Id());
+        EXPECT_EQ(message.Names(), NamesOf(source));
+        for (std::size_t column = 0; column < languages.size(); ++column) {
+            const std::string* text = source.TextIn(languages[column]);
+            EXPECT_EQ(message.Text(column), text != nullptr ? *text : "") << Where(source);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -61,6 +62,8 @@ public:
                 StartEntry(value);
             else if (keyword == "SymbolicName")
                 SetSymbolicName(value);
+            else if (keyword == "Aliases")
+                SetAliases(value);
             else if (keyword == "Language")
                 ReadText(value);
             else
@@ -111,13 +114,15 @@ private:
         if (value.empty()) {
             if (entries_.empty())
                 Fail("the first MessageId needs a value");
+            if (entries_.back().id == UINT32_MAX)
+                Fail("an empty MessageId after 0xFFFFFFFF has no value to take");
             id = entries_.back().id + 1;
         } else if (const auto parsed = ParseNumber(value)) {
             id = *parsed;
         } else {
             Fail("MessageId \"" + std::string(value) + "\" is not a number");
         }
-        entries_.push_back(MessageEntry{id, {}, {}, file_, lineNumber_});
+        entries_.push_back(MessageEntry{id, {}, {}, {}, file_, lineNumber_});
     }
 
     MessageEntry& Current()
@@ -135,6 +140,21 @@ private:
         if (!IsSymbol(value))
             Fail("SymbolicName \"" + std::string(value) + "\" is not a name");
         entry.symbolicName = value;
+    }
+
+    void SetAliases(std::string_view value)
+    {
+        MessageEntry& entry = Current();
+        if (!entry.aliases.empty())
+            Fail("a second Aliases line for one message");
+        std::istringstream names{std::string(value)};
+        for (std::string name; names >> name;) {
+            if (!IsSymbol(name))
+                Fail("alias \"" + name + "\" is not a name");
+            entry.aliases.push_back(name);
+        }
+        if (entry.aliases.empty())
+            Fail("Aliases names no alias");
     }
 
     void ReadText(std::string_view value)
@@ -183,6 +203,43 @@ std::vector<MessageEntry> ParseMessageSource(std::string_view source, const std:
     return Parser(source, fileName).Parse();
 }
 
+namespace {
+
+std::string Place(const MessageEntry& entry)
+{
+    return entry.file + ":" + std::to_string(entry.line);
+}
+
+std::string LanguageNumber(std::uint16_t language)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(language));
+    return text;
+}
+
+// Folds a later entry of the same identifier, from another file, into the first.
+void Merge(MessageEntry& into, MessageEntry&& from)
+{
+    const auto fail = [&](const std::string& message) {
+        throw SourceError(Place(from) + ": MessageId " + std::to_string(from.id) + " " + message + " at " + Place(into));
+    };
+    if (!from.symbolicName.empty() && !into.symbolicName.empty() && from.symbolicName != into.symbolicName)
+        fail("is named " + from.symbolicName + " here but " + into.symbolicName);
+    if (into.symbolicName.empty())
+        into.symbolicName = std::move(from.symbolicName);
+    if (!from.aliases.empty() && !into.aliases.empty())
+        fail("has aliases here and");
+    if (into.aliases.empty())
+        into.aliases = std::move(from.aliases);
+    for (MessageText& text : from.texts) {
+        if (into.TextIn(text.language) != nullptr)
+            fail("already has a text in language " + LanguageNumber(text.language));
+        into.texts.push_back(std::move(text));
+    }
+}
+
+}
+
 std::vector<MessageEntry> ReadMessageSources(const std::vector<std::string>& paths)
 {
     std::vector<MessageEntry> entries;
@@ -197,12 +254,14 @@ std::vector<MessageEntry> ReadMessageSources(const std::vector<std::string>& pat
     }
     std::stable_sort(
         entries.begin(), entries.end(), [](const MessageEntry& a, const MessageEntry& b) { return a.id < b.id; });
-    const auto twice = std::adjacent_find(
-        entries.begin(), entries.end(), [](const MessageEntry& a, const MessageEntry& b) { return a.id == b.id; });
-    if (twice != entries.end())
-        throw SourceError(std::next(twice)->file + ":" + std::to_string(std::next(twice)->line) + ": MessageId "
-            + std::to_string(twice->id) + " is already defined at " + twice->file + ":" + std::to_string(twice->line));
-    return entries;
+    std::vector<MessageEntry> merged;
+    for (MessageEntry& entry : entries) {
+        if (!merged.empty() && merged.back().id == entry.id)
+            Merge(merged.back(), std::move(entry));
+        else
+            merged.push_back(std::move(entry));
+    }
+    return merged;
 }
 
 }

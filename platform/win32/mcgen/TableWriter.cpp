@@ -1,0 +1,161 @@
+#include "TableWriter.h"
+
+#include "Languages.h"
+#include "Transcoder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <sstream>
+
+namespace tarnwick::mcgen {
+namespace {
+
+constexpr std::uint16_t kEnglish = 0x0409;
+constexpr std::uint32_t kWin32HresultMask = 0xFFFF0000;
+constexpr std::uint32_t kWin32HresultPrefix = 0x80070000;
+
+[[noreturn]] void Fail(const MessageEntry& entry, const std::string& message)
+{
+    throw SourceError(entry.file + ":" + std::to_string(entry.line) + ": " + message);
+}
+
+std::string Hex(std::uint32_t value, int digits)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%0*X", digits, static_cast<unsigned>(value));
+    return text;
+}
+
+std::vector<std::uint16_t> LanguageColumns(const std::vector<MessageEntry>& entries)
+{
+    std::set<std::uint16_t> others;
+    for (const MessageEntry& entry : entries) {
+        for (const MessageText& text : entry.texts) {
+            if (text.language != kEnglish)
+                others.insert(text.language);
+        }
+    }
+    std::vector<std::uint16_t> columns{kEnglish};
+    columns.insert(columns.end(), others.begin(), others.end());
+    return columns;
+}
+
+bool FitsCodePage(const std::string& utf8, UINT codePage)
+{
+    const auto byteByByte = [](std::string_view) -> std::size_t { return 1; };
+    return !win32::Transcode(win32::IconvCharsetOf(codePage), "UTF-8", utf8, byteByByte, "").replacedAny;
+}
+
+void CheckEntry(const MessageEntry& entry, const std::vector<MessageEntry>& entries)
+{
+    if (entry.symbolicName.empty())
+        Fail(entry, "MessageId " + Hex(entry.id, 8) + " has no SymbolicName");
+    if (entry.texts.empty()) {
+        const bool win32Hresult = (entry.id & kWin32HresultMask) == kWin32HresultPrefix;
+        const auto win32 = std::find_if(entries.begin(), entries.end(), [&](const MessageEntry& e) {
+            return e.id == (entry.id & ~kWin32HresultMask) && e.TextIn(kEnglish) != nullptr;
+        });
+        if (!win32Hresult || win32 == entries.end())
+            Fail(entry, "only an HRESULT of the Win32 facility whose Win32 code has a text may have no text");
+        return;
+    }
+    if (entry.TextIn(kEnglish) == nullptr)
+        Fail(entry, "every message needs an English text");
+    for (const MessageText& text : entry.texts) {
+        const UINT codePage = win32::AnsiCodePageOf(text.language);
+        if (!FitsCodePage(text.text, codePage))
+            Fail(entry, "the text in language " + Hex(text.language, 4) + " is not UTF-8 that code page "
+                    + std::to_string(codePage) + " can hold");
+    }
+}
+
+std::string Names(const MessageEntry& entry)
+{
+    std::string names = entry.symbolicName;
+    for (const std::string& alias : entry.aliases)
+        names.append(" ").append(alias);
+    return names;
+}
+
+// Numbers written eight to a line.
+template <typename Number, typename Format>
+void WriteNumbers(std::ostringstream& out, const std::vector<Number>& numbers, Format format)
+{
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        out << (i % 8 == 0 ? "\n        " : " ") << format(numbers[i]) << ",";
+    out << "\n    };\n";
+}
+
+}
+
+std::string Literal(const std::string& text)
+{
+    std::string literal = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            literal += '\\';
+            literal += c;
+        } else if (byte < 0x20 || byte == 0x7F || c == '?') {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\%03o", byte);
+            literal += escape;
+        } else {
+            literal += c;
+        }
+    }
+    return literal + "\"";
+}
+
+std::string TableSource(const std::vector<MessageEntry>& entries)
+{
+    if (entries.empty())
+        throw SourceError("the message sources hold no message");
+    const std::vector<std::uint16_t> languages = LanguageColumns(entries);
+    std::vector<std::uint32_t> ids;
+    std::vector<std::uint32_t> textOffsets{0};
+    std::vector<std::uint32_t> nameOffsets{0};
+    std::ostringstream texts;
+    std::ostringstream names;
+    std::uint32_t textSize = 0;
+    std::uint32_t nameSize = 0;
+    for (const MessageEntry& entry : entries) {
+        CheckEntry(entry, entries);
+        ids.push_back(entry.id);
+        for (const std::uint16_t language : languages) {
+            if (const std::string* text = entry.TextIn(language)) {
+                texts << "\n        " << Literal(*text);
+                textSize += static_cast<std::uint32_t>(text->size());
+            }
+            textOffsets.push_back(textSize);
+        }
+        const std::string entryNames = Names(entry);
+        names << "\n        " << Literal(entryNames);
+        nameSize += static_cast<std::uint32_t>(entryNames.size());
+        nameOffsets.push_back(nameSize);
+    }
+
+    std::ostringstream out;
+    out << "// Generated by mcgen from the message-compiler sources; edit those, not this file.\n"
+           "#include \"SystemMessageTable.h\"\n\n"
+           "namespace tarnwick::win32 {\n\n"
+           "const SystemMessageData& SystemMessageTableData()\n{\n"
+           "    static constexpr LANGID kLanguages[] = {";
+    for (const std::uint16_t language : languages)
+        out << Hex(language, 4) << (language == languages.back() ? "" : ", ");
+    out << "};\n    static constexpr DWORD kIds[] = {";
+    WriteNumbers(out, ids, [](std::uint32_t id) { return Hex(id, 8) + "u"; });
+    out << "    static constexpr std::uint32_t kTextOffsets[] = {";
+    WriteNumbers(out, textOffsets, [](std::uint32_t offset) { return std::to_string(offset) + "u"; });
+    out << "    static constexpr std::uint32_t kNameOffsets[] = {";
+    WriteNumbers(out, nameOffsets, [](std::uint32_t offset) { return std::to_string(offset) + "u"; });
+    out << "    static constexpr char kTexts[] =" << texts.str() << ";\n"
+        << "    static constexpr char kNames[] =" << names.str() << ";\n"
+        << "    static constexpr SystemMessageData kData{kLanguages, kIds, kTextOffsets, kNameOffsets,\n"
+           "        {kTexts, sizeof kTexts - 1}, {kNames, sizeof kNames - 1}};\n"
+           "    return kData;\n}\n\n}\n";
+    return out.str();
+}
+
+}
