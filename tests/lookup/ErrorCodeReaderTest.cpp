@@ -60,14 +60,14 @@ TEST(ErrorCodeFromText, OnlyTheLastThirtyTwoPlacesCount)
     EXPECT_EQ(ErrorCodeFromText("1" + std::string(31, '0')), INT32_MIN);
     EXPECT_EQ(ErrorCodeFromText("2" + std::string(31, '0')), 0);
     EXPECT_EQ(ErrorCodeFromText("9" + std::string(32, '0')), 0);
-    EXPECT_EQ(ErrorCodeFromText(std::string(100, '9') + "1603"), ErrorCodeFromText(std::string(28, '9') + "1603"));
+    EXPECT_EQ(ErrorCodeFromText(std::string(100, '9') + "1603"), -8397); // 28 nines and 1603, mod 2^32
 }
 
 TEST(ErrorCodeFromText, ReadsAMebibyteTextLikeItsTail)
 {
     std::string text(1 << 20, '7');
     text.replace(text.size() - 4, 4, "1603");
-    EXPECT_EQ(ErrorCodeFromText(text), ErrorCodeFromText(text.substr(text.size() - 32)));
+    EXPECT_EQ(ErrorCodeFromText(text), 1908868179); // 28 sevens and 1603, mod 2^32
 }
 
 }
