@@ -62,9 +62,14 @@ int WINAPI WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWCH lpWideCharSt
 {
     if (lpUsedDefaultChar != nullptr)
         *lpUsedDefaultChar = FALSE;
-    const std::string_view defaultChar = lpDefaultChar != nullptr ? std::string_view(lpDefaultChar) : "?";
     return ConvertText(CodePage, dwFlags, lpWideCharStr, cchWideChar, lpMultiByteStr, cbMultiByte,
         [&](std::u16string_view text, UINT codePage) {
+            // The default character is one character, not a string: one byte, or two
+            // where the first is a lead byte.
+            const std::string_view defaultChar = lpDefaultChar == nullptr ? "?"
+                : IsLeadByte(codePage, static_cast<unsigned char>(*lpDefaultChar))
+                ? std::string_view(lpDefaultChar, 2)
+                : std::string_view(lpDefaultChar, 1);
             EncodedText encoded = Utf16ToCodePage(text, codePage, defaultChar);
             if (lpUsedDefaultChar != nullptr && encoded.usedDefaultChar)
                 *lpUsedDefaultChar = TRUE;

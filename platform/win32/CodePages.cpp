@@ -4,7 +4,10 @@
 #include "Transcoder.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <utility>
+#include <vector>
 
 namespace tarnwick::win32 {
 namespace {
@@ -52,6 +55,40 @@ std::string_view BytesOf(std::u16string_view text)
     return {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t)};
 }
 
+std::u16string Utf16From(const std::string& bytes)
+{
+    std::u16string text(bytes.size() / sizeof(char16_t), u'\0');
+    std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(text.size() * sizeof(char16_t)),
+        reinterpret_cast<char*>(text.data()));
+    return text;
+}
+
+bool IsDoubleByteCodePage(UINT codePage)
+{
+    return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
+}
+
+using ByteTable = std::array<char16_t, 256>;
+
+// Every byte of a single-byte code page decoded on its own, once per code page.
+const ByteTable& ByteTableOf(UINT codePage)
+{
+    thread_local std::vector<std::pair<UINT, ByteTable>> tables;
+    for (const auto& [tableCodePage, table] : tables) {
+        if (tableCodePage == codePage)
+            return table;
+    }
+    ByteTable table;
+    for (std::size_t byte = 0; byte < table.size(); ++byte) {
+        const char single = static_cast<char>(byte);
+        const std::u16string text = Utf16From(
+            Transcode(kUtf16, IconvCharsetOf(codePage), {&single, 1}, SingleByte, BytesOf({&kReplacementCharacter, 1}))
+                .bytes);
+        table[byte] = text.size() == 1 ? text.front() : kReplacementCharacter;
+    }
+    return tables.emplace_back(codePage, table).second;
+}
+
 }
 
 std::optional<UINT> SupportedCodePage(UINT codePage)
@@ -75,12 +112,24 @@ EncodedText Utf8ToCodePage(std::string_view utf8, UINT codePage)
 
 std::u16string CodePageToUtf16(std::string_view bytes, UINT codePage)
 {
+    if (codePage != CP_UTF8 && !IsDoubleByteCodePage(codePage)) {
+        // Byte by byte: iconv would join a letter and a following combining mark of code
+        // pages 1255 and 1258 into one character, which Windows does not.
+        const ByteTable& table = ByteTableOf(codePage);
+        std::u16string text(bytes.size(), u'\0');
+        std::transform(bytes.begin(), bytes.end(), text.begin(),
+            [&](char byte) { return table[static_cast<unsigned char>(byte)]; });
+        return text;
+    }
     const std::u16string_view replacement(&kReplacementCharacter, 1);
-    const std::string utf16 = Transcode(kUtf16, IconvCharsetOf(codePage), bytes, SingleByte, BytesOf(replacement)).bytes;
-    std::u16string text(utf16.size() / sizeof(char16_t), u'\0');
-    std::copy(utf16.begin(), utf16.begin() + static_cast<std::ptrdiff_t>(text.size() * sizeof(char16_t)),
-        reinterpret_cast<char*>(text.data()));
-    return text;
+    return Utf16From(Transcode(kUtf16, IconvCharsetOf(codePage), bytes, SingleByte, BytesOf(replacement)).bytes);
+}
+
+bool IsLeadByte(UINT codePage, unsigned char byte)
+{
+    if (codePage == 932)
+        return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    return IsDoubleByteCodePage(codePage) && byte >= 0x81 && byte <= 0xFE;
 }
 
 EncodedText Utf16ToCodePage(std::u16string_view text, UINT codePage, std::string_view defaultChar)

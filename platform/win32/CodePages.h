@@ -23,6 +23,9 @@ struct EncodedText {
 // For a code page that SupportedCodePage accepts.
 EncodedText Utf8ToCodePage(std::string_view utf8, UINT codePage);
 std::u16string CodePageToUtf16(std::string_view bytes, UINT codePage);
+// Whether a byte starts a two-byte character in a code page.
+bool IsLeadByte(UINT codePage, unsigned char byte);
+
 EncodedText Utf16ToCodePage(std::u16string_view text, UINT codePage, std::string_view defaultChar);
 
 }

@@ -63,6 +63,26 @@ TEST(CodePages, ACharacterTheCodePageLacksBecomesAQuestionMark)
     EXPECT_FALSE(usedDefault);
 }
 
+TEST(CodePages, TheDefaultCharacterIsOneCharacterNotAString)
+{
+    // Lone characters with nothing after them: reading on would be an overflow.
+    const char star = '*';
+    const char wideDefault[2] = {'\x81', '\x40'}; // the full-width space of code page 932
+    char narrow[8] = {};
+    EXPECT_EQ(WideCharToMultiByte(1252, 0, u"a\u65E5", 2, narrow, 8, &star, nullptr), 2);
+    EXPECT_EQ(std::string(narrow, 2), "a*");
+    EXPECT_EQ(WideCharToMultiByte(932, 0, u"a\u00E9", 2, narrow, 8, wideDefault, nullptr), 3);
+    EXPECT_EQ(std::string(narrow, 3), "a\x81\x40");
+}
+
+TEST(CodePages, EveryByteOfASingleByteCodePageIsOneCharacter)
+{
+    // Code pages 1255 and 1258 hold combining marks; a letter and its mark stay two characters.
+    EXPECT_EQ(ToUtf16(1258, "a\xec"), u"a\u0301");
+    EXPECT_EQ(ToUtf16(1255, "\xf9\xd1"), u"\u05E9\u05C1");
+    EXPECT_EQ(ToUtf16(1252, "\x81"), u"\uFFFD");
+}
+
 TEST(CodePages, BytesThatAreNoCharacterBecomeTheReplacementCharacter)
 {
     EXPECT_EQ(ToUtf16(932, "a\x82"), u"a\uFFFD");
