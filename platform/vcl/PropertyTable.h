@@ -2,7 +2,7 @@
 #ifndef TARNWICK_VCL_PROPERTY_TABLE_H
 #define TARNWICK_VCL_PROPERTY_TABLE_H
 
-#include "Classes.hpp"
+#include "PropertyValue.h"
 
 #include <span>
 #include <string>
@@ -58,14 +58,6 @@ inline long long NumberInRange(
     if (number < lowest || number > highest)
         value.Fail(std::string(problem));
     return number;
-}
-
-// Multiplies by m / d, rounded to the nearest integer, as Windows' MulDiv does.
-inline int MulDiv(int value, int m, int d)
-{
-    const long long product = static_cast<long long>(value) * m;
-    const long long half = (d > 0 ? d : -d) / 2;
-    return static_cast<int>((product >= 0 ? product + half : product - half) / d);
 }
 
 #endif

@@ -91,6 +91,10 @@ HLOCAL WINAPI LocalFree(HLOCAL hMem);
 DWORD WINAPI FormatMessageA(DWORD dwFlags, LPCVOID lpSource, DWORD dwMessageId, DWORD dwLanguageId, LPSTR lpBuffer,
     DWORD nSize, va_list* Arguments);
 
+// value * numerator / denominator through a 64-bit product, rounded half away from zero;
+// -1 when the denominator is 0 or the result does not fit in an int.
+int WINAPI MulDiv(int nNumber, int nNumerator, int nDenominator);
+
 UINT WINAPI GetACP(void);
 LANGID WINAPI GetUserDefaultUILanguage(void);
 
