@@ -1,4 +1,4 @@
-#include "Classes.hpp"
+#include "PropertyValue.h"
 
 #include <algorithm>
 #include <climits>

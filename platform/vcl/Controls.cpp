@@ -2,6 +2,8 @@
 
 #include "PropertyTable.h"
 
+#include <windows.h>
+
 #include <QWidget>
 
 #include <algorithm>

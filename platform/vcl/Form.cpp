@@ -1,7 +1,7 @@
 #include "Forms.hpp"
 
 #include "AnsiText.h"
-#include "FontAndColor.h"
+#include "Graphics.h"
 #include "PropertyTable.h"
 
 #include <QFontMetrics>
@@ -38,36 +38,31 @@ int ScreenPixelsPerInch()
 
 }
 
-// The form's settings take effect together in Loaded, once all of them are known.
-struct TFormProperties {
-    static const std::array<PropertySetter<TForm>, 8> kTable;
-};
-
-const std::array<PropertySetter<TForm>, 8> TFormProperties::kTable{{
-    {"Caption", [](TForm& f, const TPropertyValue& v) { f.SetText(v.String()); }},
-    {"BorderStyle",
-        [](TForm& f, const TPropertyValue& v) {
-            f.borderStyle_ = ValueOfName<TFormBorderStyle>(v, kBorderStyles, "border style");
-        }},
-    {"ClientWidth", [](TForm& f, const TPropertyValue& v) { f.clientWidth_ = PositiveFrom(v); }},
-    {"ClientHeight", [](TForm& f, const TPropertyValue& v) { f.clientHeight_ = PositiveFrom(v); }},
-    {"Color", [](TForm& f, const TPropertyValue& v) { f.color_ = ColorFrom(v); }},
-    {"Position",
-        [](TForm& f, const TPropertyValue& v) { f.position_ = ValueOfName<TPosition>(v, kPositions, "position"); }},
-    {"PixelsPerInch", [](TForm& f, const TPropertyValue& v) { f.pixelsPerInch_ = PositiveFrom(v); }},
-    {"TextHeight", [](TForm& f, const TPropertyValue& v) { f.textHeight_ = PositiveFrom(v); }},
-}};
-
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<QWidget>(), false) { }
 
 TForm::~TForm() = default;
 
+// The form's settings take effect together in Loaded, once all of them are known.
 bool TForm::SetProperty(std::string_view name, const TPropertyValue& value)
 {
+    static const std::array<PropertySetter<TForm>, 8> kProperties{{
+        {"Caption", [](TForm& f, const TPropertyValue& v) { f.SetText(v.String()); }},
+        {"BorderStyle",
+            [](TForm& f, const TPropertyValue& v) {
+                f.borderStyle_ = ValueOfName<TFormBorderStyle>(v, kBorderStyles, "border style");
+            }},
+        {"ClientWidth", [](TForm& f, const TPropertyValue& v) { f.clientWidth_ = PositiveFrom(v); }},
+        {"ClientHeight", [](TForm& f, const TPropertyValue& v) { f.clientHeight_ = PositiveFrom(v); }},
+        {"Color", [](TForm& f, const TPropertyValue& v) { f.color_ = ColorFrom(v); }},
+        {"Position",
+            [](TForm& f, const TPropertyValue& v) { f.position_ = ValueOfName<TPosition>(v, kPositions, "position"); }},
+        {"PixelsPerInch", [](TForm& f, const TPropertyValue& v) { f.pixelsPerInch_ = PositiveFrom(v); }},
+        {"TextHeight", [](TForm& f, const TPropertyValue& v) { f.textHeight_ = PositiveFrom(v); }},
+    }};
     constexpr std::string_view fontPrefix = "Font.";
     if (name.starts_with(fontPrefix))
         return font_.SetProperty(name.substr(fontPrefix.size()), value);
-    return ApplyProperty<TForm>(TFormProperties::kTable, *this, name, value) || TWinControl::SetProperty(name, value);
+    return ApplyProperty<TForm>(kProperties, *this, name, value) || TWinControl::SetProperty(name, value);
 }
 
 void TForm::Loaded()

@@ -12,7 +12,7 @@
 #ifndef TARNWICK_VCL_FORM_DESCRIPTION_H
 #define TARNWICK_VCL_FORM_DESCRIPTION_H
 
-#include "Classes.hpp"
+#include "PropertyValue.h"
 
 #include <string>
 #include <string_view>

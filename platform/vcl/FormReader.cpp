@@ -1,6 +1,6 @@
-// Builds a form from its description: controls by class name from a fixed table,
-// properties through each class's setters, published members and handlers by name
-// through the form class's table.
+// The form-description reader: builds a form from its description, creating controls
+// by class name from a fixed table, setting properties through each class's setters and
+// binding published members and handlers by name through the form class's table.
 #include "Forms.hpp"
 
 #include "FormDescription.h"
@@ -36,11 +36,15 @@ constexpr std::array kControlClasses{
     throw Exception(where + ": " + problem);
 }
 
-class FormBuilder {
-public:
-    FormBuilder(TForm& form, const TFormClassInfo& info) : form_(form), info_(info) { }
+}
 
-    void Build(const DescribedObject& root)
+// Reaches the components' reader side (SetProperty, SetEvent, Loaded) as their friend,
+// always through TComponent.
+class FormReader {
+public:
+    FormReader(TForm& form, const TFormClassInfo& info) : form_(form), info_(info) { }
+
+    void Read(const DescribedObject& root)
     {
         if (root.className != info_.className)
             Fail(root.where, "the form is of class " + root.className + ", not " + std::string(info_.className));
@@ -55,8 +59,8 @@ public:
                 Fail(root.where, "the published member " + std::string(field.name) + " has no object");
         }
 
-        form_.Loaded();
-        for (TControl* control : controls)
+        static_cast<TComponent&>(form_).Loaded();
+        for (TComponent* control : controls)
             control->Loaded();
     }
 
@@ -117,14 +121,12 @@ private:
     std::vector<std::string_view> bound_;
 };
 
-}
-
 void ReadForm(TForm& form, const TFormClassInfo& info, std::string_view description, std::string_view sourceName)
 {
-    FormBuilder(form, info).Build(ParseFormDescription(description, sourceName));
+    FormReader(form, info).Read(ParseFormDescription(description, sourceName));
 }
 
-void LoadForm(TForm& form, const TFormClassInfo& info)
+void ReadForm(TForm& form, const TFormClassInfo& info)
 {
     const QString name
         = QString::fromUtf8(info.formDescription.data(), static_cast<qsizetype>(info.formDescription.size()));

@@ -1,4 +1,4 @@
-#include "FontAndColor.h"
+#include "Graphics.h"
 
 #include "AnsiText.h"
 #include "PropertyTable.h"
@@ -80,7 +80,10 @@ void SetStyle(TFont& font, const TPropertyValue& value)
 const std::array<PropertySetter<TFont>, 5> kFontProperties{{
     {"Charset", [](TFont& f, const TPropertyValue& v) { f.Charset = CharsetFrom(v); }},
     {"Color", [](TFont& f, const TPropertyValue& v) { f.Color = ColorFrom(v); }},
-    {"Height", [](TFont& f, const TPropertyValue& v) { f.Height = v.Int(); }},
+    {"Height",
+        [](TFont& f, const TPropertyValue& v) {
+            f.Height = static_cast<int>(NumberInRange(v, -4096, 4096, "a font height is from -4096 to 4096"));
+        }},
     {"Name", [](TFont& f, const TPropertyValue& v) { f.Name = v.String(); }},
     {"Style", SetStyle},
 }};

@@ -1,6 +1,6 @@
 // How fonts and colours of form descriptions become the toolkit's.
-#ifndef TARNWICK_VCL_FONT_AND_COLOR_H
-#define TARNWICK_VCL_FONT_AND_COLOR_H
+#ifndef TARNWICK_VCL_GRAPHICS_H
+#define TARNWICK_VCL_GRAPHICS_H
 
 #include "Graphics.hpp"
 

@@ -1,11 +1,12 @@
 #include "StdCtrls.hpp"
 
 #include "AnsiText.h"
-#include "AutoSelectLineEdit.h"
 #include "Events.h"
 #include "PropertyTable.h"
 
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -49,15 +50,34 @@ const std::array<PropertySetter<TLabel>, 3> kLabelProperties{{
 
 // --- TEdit
 
-TEdit::TEdit(TComponent* AOwner)
-    : TWinControl(AOwner, std::make_unique<AutoSelectLineEdit>([this] { return autoSelect_; }), true)
+// Selects its whole text when it gets the focus by any means but a click, while
+// AutoSelect is on.
+class TEdit::LineEditWidget : public QLineEdit {
+public:
+    bool autoSelect = true;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        if (autoSelect && event->reason() != Qt::MouseFocusReason)
+            selectAll();
+    }
+};
+
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<LineEditWidget>(), true)
 {
     SetMaxLength(0);
 }
 
-QLineEdit* TEdit::LineEdit() const
+TEdit::LineEditWidget* TEdit::LineEdit() const
 {
-    return static_cast<QLineEdit*>(Handle());
+    return static_cast<LineEditWidget*>(Handle());
+}
+
+void TEdit::SetAutoSelect(bool autoSelect)
+{
+    LineEdit()->autoSelect = autoSelect;
 }
 
 void TEdit::SetMaxLength(int maxLength)
@@ -76,7 +96,7 @@ void TEdit::SetFocus()
     // Focus that is already here brings no focus event, yet the text must be selected.
     const bool alreadyFocused = Focused();
     TWinControl::SetFocus();
-    if (alreadyFocused && autoSelect_)
+    if (alreadyFocused && LineEdit()->autoSelect)
         SelectAll();
 }
 

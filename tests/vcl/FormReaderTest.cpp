@@ -84,6 +84,8 @@ const FaultCase kFaults[] = {
     {kHead + "  ClientWidth = -5\n" + kBody + "end\n", "t.dfm(2): a positive number is expected"},
     {kHead + "  BorderStyle = bsRound\n" + kBody + "end\n", "t.dfm(2): unknown border style \"bsRound\""},
     {kHead + "  Font.Style = [fsShiny]\n" + kBody + "end\n", "t.dfm(2): unknown font style \"fsShiny\""},
+    {kHead + "  Font.Height = -2147483648\n" + kBody + "end\n", "t.dfm(2): a font height is from -4096 to 4096"},
+    {kHead + "  Font.Height = 5000\n" + kBody + "end\n", "t.dfm(2): a font height is from -4096 to 4096"},
     {kHead + "  Color = clPlaid\n" + kBody + "end\n", "t.dfm(2): unknown colour \"clPlaid\""},
     {kHead + "  object pnlBox: TPanel\n  end\n" + kBody + "end\n", "t.dfm(2): unknown class TPanel"},
     {kHead + "  object edtOther: TEdit\n  end\n" + kBody + "end\n",

@@ -19,33 +19,8 @@ public:
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-// One property value as a form description gives it, with the place it came from so
-// that a value of the wrong kind can be reported there.
-class TPropertyValue {
-public:
-    enum class Kind { Integer, String, Identifier, Set };
-
-    TPropertyValue(Kind kind, AnsiString text, long long integer, std::vector<AnsiString> items, AnsiString where);
-
-    Kind GetKind() const { return kind_; }
-    long long Integer() const;
-    int Int() const;
-    const AnsiString& String() const;
-    const AnsiString& Identifier() const;
-    bool Boolean() const;
-    const std::vector<AnsiString>& Set() const;
-    const AnsiString& Where() const { return where_; }
-
-    // Throws an Exception that names the value's place in the form description.
-    [[noreturn]] void Fail(const AnsiString& problem) const;
-
-private:
-    Kind kind_;
-    AnsiString text_;
-    long long integer_;
-    std::vector<AnsiString> items_;
-    AnsiString where_;
-};
+class TPropertyValue;
+class FormReader;
 
 class TComponent : public TObject {
 public:
@@ -58,6 +33,9 @@ public:
     int ComponentCount() const { return static_cast<int>(components_.size()); }
     TComponent* Components(int index) const { return components_.at(static_cast<std::size_t>(index)); }
 
+protected:
+    // The form-description reader's side of a component.
+    friend class FormReader;
     // Sets a property read from a form description; false when the class has no
     // property of that name.
     virtual bool SetProperty(std::string_view name, const TPropertyValue& value);
@@ -66,7 +44,6 @@ public:
     // Called once a form description has set every property of the component.
     virtual void Loaded() { }
 
-protected:
     void DestroyComponents();
 
 private:

@@ -35,10 +35,9 @@ public:
     // The widget that stands for the control.
     QWidget* Handle() const { return widget_.get(); }
 
-    bool SetProperty(std::string_view name, const TPropertyValue& value) override;
-
 protected:
     TControl(TComponent* AOwner, std::unique_ptr<QWidget> widget);
+    bool SetProperty(std::string_view name, const TPropertyValue& value) override;
 
 private:
     virtual AnsiString DoGetText() const = 0;
@@ -68,10 +67,10 @@ public:
     virtual void SetFocus();
 
     void ScaleBy(int m, int d) override;
-    bool SetProperty(std::string_view name, const TPropertyValue& value) override;
 
 protected:
     TWinControl(TComponent* AOwner, std::unique_ptr<QWidget> widget, bool tabStop);
+    bool SetProperty(std::string_view name, const TPropertyValue& value) override;
 
     // Links the child controls' widgets in the order of their TabOrder.
     void ArrangeTabOrder();

@@ -73,12 +73,11 @@ public:
     void Show();
     void Close();
 
+protected:
     bool SetProperty(std::string_view name, const TPropertyValue& value) override;
     void Loaded() override;
 
 private:
-    friend struct TFormProperties;
-
     AnsiString DoGetText() const override;
     void DoSetText(const AnsiString& text) override;
     void ApplyBorderStyle();
@@ -98,9 +97,10 @@ private:
 
 // Builds a form from a form description: creates its controls, sets their properties
 // and binds the published members and handlers. Every fault is an Exception that names
-// its line. LoadForm reads the description from the program's resources.
+// its line. Without a description, it reads the form class's one from the program's
+// resources.
 void ReadForm(TForm& form, const TFormClassInfo& info, std::string_view description, std::string_view sourceName);
-void LoadForm(TForm& form, const TFormClassInfo& info);
+void ReadForm(TForm& form, const TFormClassInfo& info);
 
 class TApplication : public TComponent {
 public:
@@ -120,7 +120,7 @@ public:
     {
         Initialize();
         std::unique_ptr<TFormClass> form(new TFormClass(this));
-        LoadForm(*form, TFormClass::Published);
+        ReadForm(*form, TFormClass::Published);
         *reference = form.release();
         if (mainForm_ == nullptr)
             mainForm_ = *reference;

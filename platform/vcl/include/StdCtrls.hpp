@@ -6,7 +6,6 @@
 #include "Controls.hpp"
 
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -16,18 +15,19 @@ class TEdit : public TWinControl {
 public:
     explicit TEdit(TComponent* AOwner);
 
-    void SetAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
+    void SetAutoSelect(bool autoSelect);
     void SetMaxLength(int maxLength);
     void SelectAll();
     void SetFocus() override;
+
+protected:
     bool SetProperty(std::string_view name, const TPropertyValue& value) override;
 
 private:
-    QLineEdit* LineEdit() const;
+    class LineEditWidget;
+    LineEditWidget* LineEdit() const;
     AnsiString DoGetText() const override;
     void DoSetText(const AnsiString& text) override;
-
-    bool autoSelect_ = true;
 };
 
 // "&" in the caption marks its accelerator: Alt and that letter press the button. The
@@ -39,6 +39,8 @@ public:
     TNotifyEvent OnClick;
     // Presses the button as a click would.
     void Click();
+
+protected:
     bool SetProperty(std::string_view name, const TPropertyValue& value) override;
     bool SetEvent(std::string_view name, TNotifyEvent handler) override;
 
@@ -57,6 +59,8 @@ public:
     void SetReadOnly(bool readOnly);
     void SetWordWrap(bool wordWrap);
     void SetParentColor(bool parentColor) { parentColor_ = parentColor; }
+
+protected:
     void Loaded() override;
     bool SetProperty(std::string_view name, const TPropertyValue& value) override;
 
@@ -77,6 +81,8 @@ public:
 
     void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
     void SetAlignment(TAlignment alignment);
+
+protected:
     void Loaded() override;
     bool SetProperty(std::string_view name, const TPropertyValue& value) override;
 
