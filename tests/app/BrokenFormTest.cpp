@@ -1,6 +1,6 @@
 #include "Main.h"
 
-#include "TestApplication.h"
+#include "MessageBoxCapture.h"
 
 #include <windows.h>
 
@@ -10,16 +10,11 @@ namespace {
 
 TEST(BrokenFormDescription, EndsInTheErrorBoxAndExitCodeZero)
 {
-    QString caption;
-    QString message;
-    WhenAModalBoxOpens([&](QMessageBox& box) {
-        caption = box.windowTitle();
-        message = box.text();
-    });
+    const auto box = CaptureNextMessageBox();
     char noCommandLine[] = "";
     EXPECT_EQ(WinMain(nullptr, nullptr, noCommandLine, SW_SHOWDEFAULT), 0);
-    EXPECT_EQ(caption, QStringLiteral("Tarnwick"));
-    EXPECT_EQ(message, QStringLiteral("Main.dfm(4): TButton has no property Colour"));
+    EXPECT_EQ(box->caption, QStringLiteral("Tarnwick"));
+    EXPECT_EQ(box->text, QStringLiteral("Main.dfm(4): TButton has no property Colour"));
     EXPECT_EQ(grmTarnwick, nullptr);
 }
 

@@ -1,8 +1,6 @@
 #include "Main.h"
 
-#include "ErrorCodeReader.h"
-#include "MessageText.h"
-#include "TestApplication.h"
+#include "MessageBoxCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,12 +34,6 @@ protected:
     QPushButton& CallButton() const { return *static_cast<QPushButton*>(form_->btnCall->Handle()); }
     QPlainTextEdit& ResultBox() const { return *static_cast<QPlainTextEdit*>(form_->memMessage->Handle()); }
 
-    // What the result box shows for a display text: its line ends, CR LF or LF, break lines.
-    static QString Shown(const std::string& displayText)
-    {
-        return QString::fromLatin1(displayText.c_str()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    }
-
     void Type(const QString& text) { QTest::keyClicks(&CodeBox(), text); }
 
     void ExpectCodeBoxFocusedAndSelected() const
@@ -63,32 +55,37 @@ void PressAltC(QPushButton& button, QLineEdit& box)
 struct CallGesture {
     const char* name;
     std::function<void(QPushButton&, QLineEdit&)> press;
+    QString typed;
+    QString shown;
 };
 
 TEST_F(MainWindow, EveryWayOfPressingCallShowsTheMessageAndReturnsToTheCodeBox)
 {
-    const CallGesture gestures[] = {
-        {"click", [](QPushButton& button, QLineEdit&) { QTest::mouseClick(&button, Qt::LeftButton); }},
-        {"Alt+C", [](QPushButton& button, QLineEdit& box) { PressAltC(button, box); }},
-        {"Space",
-            [](QPushButton& button, QLineEdit&) {
-                button.setFocus(Qt::TabFocusReason);
-                QTest::keyClick(&button, Qt::Key_Space);
-            }},
-        {"Enter",
-            [](QPushButton& button, QLineEdit&) {
-                button.setFocus(Qt::TabFocusReason);
-                QTest::keyClick(&button, Qt::Key_Return);
-            }},
+    const auto focusAndPress = [](Qt::Key key) {
+        return [key](QPushButton& button, QLineEdit&) {
+            button.setFocus(Qt::TabFocusReason);
+            QTest::keyClick(&button, key);
+        };
     };
-    const char* codes[] = {"5", "193", "1603", "x", "99999"};
-    for (std::size_t i = 0; i < std::size(gestures); ++i) {
-        SCOPED_TRACE(gestures[i].name);
-        const std::string code = codes[i];
+    const CallGesture gestures[] = {
+        {"click", [](QPushButton& button, QLineEdit&) { QTest::mouseClick(&button, Qt::LeftButton); },
+            QStringLiteral("193"),
+            QStringLiteral("%1 cannot be run because it is not a program in a format this system can load.\n\n"
+                           "(Code:00000193)\n")},
+        {"Alt+C", [](QPushButton& button, QLineEdit& box) { PressAltC(button, box); }, QStringLiteral("1603"),
+            QStringLiteral("The installation failed because of an error it could not recover from.\n\n"
+                           "(Code:00001603)\n")},
+        {"Space", focusAndPress(Qt::Key_Space), QStringLiteral("x"),
+            QStringLiteral("The operation finished without any error.\n\n(Code:00000000)\n")},
+        {"Enter", focusAndPress(Qt::Key_Return), QStringLiteral("99999"),
+            QStringLiteral("unknown error code.\n(Code:00099999)\n")},
+    };
+    for (const CallGesture& gesture : gestures) {
+        SCOPED_TRACE(gesture.name);
         CodeBox().clear();
-        Type(QString::fromLatin1(code.c_str()));
-        gestures[i].press(CallButton(), CodeBox());
-        EXPECT_EQ(ResultBox().toPlainText(), Shown(ComposeMessageText(ErrorCodeFromText(code))));
+        Type(gesture.typed);
+        gesture.press(CallButton(), CodeBox());
+        EXPECT_EQ(ResultBox().toPlainText(), gesture.shown);
         ExpectCodeBoxFocusedAndSelected();
     }
 }
@@ -195,7 +192,8 @@ TEST_F(MainWindow, TakesAPastedMebibyte)
     QTest::keyClick(&CodeBox(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(CodeBox().text().size(), static_cast<qsizetype>(text.size()));
     PressAltC(CallButton(), CodeBox());
-    EXPECT_EQ(ResultBox().toPlainText(), Shown(ComposeMessageText(ErrorCodeFromText(text))));
+    // Only the last 32 digits count: 28 nines and 1603, modulo 2^32.
+    EXPECT_EQ(ResultBox().toPlainText(), QStringLiteral("unknown error code.\n(Code:-0008397)\n"));
     ExpectCodeBoxFocusedAndSelected();
 }
 
@@ -203,20 +201,15 @@ TEST_F(MainWindow, ShowsAHandlersExceptionAndKeepsWorking)
 {
     const TNotifyEvent call = form_->btnCall->OnClick;
     form_->btnCall->OnClick = [](TObject*) { throw Exception("the handler failed"); };
-    QString caption;
-    QString message;
-    WhenAModalBoxOpens([&](QMessageBox& box) {
-        caption = box.windowTitle();
-        message = box.text();
-    });
+    const auto box = CaptureNextMessageBox();
     QTest::mouseClick(&CallButton(), Qt::LeftButton);
-    EXPECT_EQ(caption, QStringLiteral("Tarnwick"));
-    EXPECT_EQ(message, QStringLiteral("the handler failed"));
+    EXPECT_EQ(box->caption, QStringLiteral("Tarnwick"));
+    EXPECT_EQ(box->text, QStringLiteral("the handler failed"));
 
     form_->btnCall->OnClick = call;
-    Type(QStringLiteral("5"));
+    Type(QStringLiteral("99999"));
     QTest::mouseClick(&CallButton(), Qt::LeftButton);
-    EXPECT_EQ(ResultBox().toPlainText(), Shown(ComposeMessageText(5)));
+    EXPECT_EQ(ResultBox().toPlainText(), QStringLiteral("unknown error code.\n(Code:00099999)\n"));
 }
 
 TEST_F(MainWindow, AnExceptionRaisedWhileOneIsShownIsNotShownOnTop)

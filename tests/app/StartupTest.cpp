@@ -1,6 +1,6 @@
 #include "Main.h"
 
-#include "TestApplication.h"
+#include "MessageBoxCapture.h"
 
 #include <windows.h>
 

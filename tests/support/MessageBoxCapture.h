@@ -1,15 +1,14 @@
-// The application object of a GUI test program: one per process, initialised before the
-// tests run, on Qt's offscreen platform.
-#ifndef TARNWICK_TESTS_TEST_APPLICATION_H
-#define TARNWICK_TESTS_TEST_APPLICATION_H
-
-#include <Forms.hpp>
+// Helpers of the GUI test programs: strings printed as text in failures, and the
+// message box that would otherwise wait for a person.
+#ifndef TARNWICK_TESTS_MESSAGE_BOX_CAPTURE_H
+#define TARNWICK_TESTS_MESSAGE_BOX_CAPTURE_H
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 
 // Lets test failures show strings as text.
@@ -18,8 +17,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
     *out << '"' << text.toStdString() << '"';
 }
 
-// Runs `inspect` on the first modal box that opens and then closes it, so that a test
-// can look at an error box that would otherwise wait for a person.
+// Runs `inspect` on the first modal box that opens and then closes it.
 inline void WhenAModalBoxOpens(std::function<void(QMessageBox&)> inspect)
 {
     auto* timer = new QTimer(qApp);
@@ -33,6 +31,19 @@ inline void WhenAModalBoxOpens(std::function<void(QMessageBox&)> inspect)
         box->done(QMessageBox::Ok);
     });
     timer->start(10);
+}
+
+struct MessageBoxSeen {
+    QString caption;
+    QString text;
+};
+
+// The caption and text of the next message box, filled in once it has opened and closed.
+inline std::shared_ptr<MessageBoxSeen> CaptureNextMessageBox()
+{
+    auto seen = std::make_shared<MessageBoxSeen>();
+    WhenAModalBoxOpens([seen](QMessageBox& box) { *seen = {box.windowTitle(), box.text()}; });
+    return seen;
 }
 
 #endif
