@@ -57,10 +57,31 @@ TEST(ComposeMessageTextJapanese, KeepsInsertsAndLongMessagesWhole)
     EXPECT_TRUE(text.ends_with("\x81\x42\r\n\n(Code:00000032)\n"));
 }
 
-TEST(ComposeMessageTextGerman, FallsBackToEnglish)
+TEST(ComposeMessageTextGerman, GivesTheMessageInCodePage1252)
 {
-    EXPECT_EQ(ComposeMessageText(5),
-        "Access was refused. Likely causes: a missing permission, a read-only file or one marked for deletion, a directory opened as a file, or an action that needs administrator rights.\r\n\n(Code:00000005)\n");
+    EXPECT_EQ(ComposeMessageText(2), "Es wurde keine Datei mit dem angegebenen Namen gefunden.\r\n\n(Code:00000002)\n");
+}
+
+// A language the table does not speak reads English.
+TEST(ComposeMessageTextSwedish, FallsBackToEnglish)
+{
+    EXPECT_EQ(ComposeMessageText(2), "No file with the given name could be found.\r\n\n(Code:00000002)\n");
+}
+
+// LANG=ja_JP.UTF-8 beside LC_CTYPE=C.UTF-8, as in many containers: the code page comes
+// from the language of the messages.
+TEST(MixedLocaleCharactersWithoutLanguage, GivesTheJapaneseMessageInCodePage932)
+{
+    EXPECT_EQ(ComposeMessageText(2),
+        "\x82\xbb\x82\xcc\x96\xbc\x91\x4f\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xaa\x8c\xa9\x82\xc2\x82\xa9"
+        "\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x82\xc5\x82\xb5\x82\xbd\x81\x42\r\n"
+        "\n(Code:00000002)\n");
+}
+
+// Japanese messages in a code page that cannot hold them read English, not question marks.
+TEST(MixedLocaleWesternCharacters, FallsBackFromJapaneseToEnglish)
+{
+    EXPECT_EQ(ComposeMessageText(2), "No file with the given name could be found.\r\n\n(Code:00000002)\n");
 }
 
 }

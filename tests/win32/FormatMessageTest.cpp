@@ -100,9 +100,9 @@ TEST(FormatMessageA, ServesANamedLanguageOrReportsThatItHasNone)
     // Code page 1252 holds no Japanese characters: each becomes "?".
     const std::string japanese = Format(kAccessDenied, kSystemFlags, MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT)).text;
     EXPECT_EQ(japanese.find_first_not_of("?"), japanese.size() - 2);
-    const Result german = Format(kAccessDenied, kSystemFlags, MAKELANGID(0x07, SUBLANG_DEFAULT));
-    EXPECT_TRUE(german.pointerUntouched);
-    EXPECT_EQ(german.lastError, static_cast<DWORD>(ERROR_RESOURCE_LANG_NOT_FOUND));
+    const Result swedish = Format(kAccessDenied, kSystemFlags, MAKELANGID(0x1d, SUBLANG_DEFAULT));
+    EXPECT_TRUE(swedish.pointerUntouched);
+    EXPECT_EQ(swedish.lastError, static_cast<DWORD>(ERROR_RESOURCE_LANG_NOT_FOUND));
 }
 
 TEST(FormatMessageA, WritesIntoTheCallersBufferWhenItIsLargeEnough)
@@ -147,10 +147,18 @@ TEST(FormatMessageAJapanese, ReturnsCodePage932BytesAndTheirLength)
     EXPECT_GT(result.text.size(), fromResult.size());
 }
 
-TEST(FormatMessageAGerman, FallsBackToEnglishForTheUsersLanguage)
+TEST(FormatMessageAGerman, ServesTheUsersLanguage)
+{
+    EXPECT_EQ(Format(kAccessDenied).text, Format(kAccessDenied, kSystemFlags, MAKELANGID(0x07, SUBLANG_DEFAULT)).text);
+    EXPECT_NE(Format(kAccessDenied).text, EnglishText(kAccessDenied));
+}
+
+TEST(FormatMessageASwedish, FallsBackToEnglishForTheUsersLanguage)
 {
     EXPECT_EQ(Format(kAccessDenied).text, EnglishText(kAccessDenied));
     EXPECT_EQ(Format(kAccessDenied, kSystemFlags, LANG_NEUTRAL).text, EnglishText(kAccessDenied));
+    EXPECT_EQ(Format(kAccessDenied, kSystemFlags, MAKELANGID(0x1d, SUBLANG_DEFAULT)).lastError,
+        static_cast<DWORD>(ERROR_RESOURCE_LANG_NOT_FOUND));
 }
 
 }
