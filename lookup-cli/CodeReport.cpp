@@ -1,0 +1,145 @@
+#include "CodeReport.h"
+
+#include "MessageLanguage.h"
+
+#include "Languages.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+using namespace tarnwick::win32;
+
+void AppendNames(std::vector<std::string_view>& names, std::string_view more)
+{
+    while (!more.empty()) {
+        const auto space = more.find(' ');
+        const std::string_view name = more.substr(0, space);
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+        more = space == std::string_view::npos ? std::string_view() : more.substr(space + 1);
+    }
+}
+
+// The table's lines end in CR LF; a report is one line.
+std::string OneLine(std::string_view text)
+{
+    std::string line;
+    for (const char c : text) {
+        if (c == '\n')
+            line += ' ';
+        else if (c != '\r')
+            line += c;
+    }
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line;
+}
+
+std::string Hex(DWORD code)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(code));
+    return text;
+}
+
+std::string Signed(DWORD code)
+{
+    return std::to_string(static_cast<std::int32_t>(code));
+}
+
+std::string JsonString(std::string_view text)
+{
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+            json += escape;
+        } else {
+            json += c;
+        }
+    }
+    return json + "\"";
+}
+
+std::string_view FirstSentence(std::string_view text)
+{
+    constexpr std::string_view kIdeographicFullStop = "\xE3\x80\x82";
+    if (const auto stop = text.find(". "); stop != std::string_view::npos)
+        text = text.substr(0, stop + 1);
+    if (const auto stop = text.find(kIdeographicFullStop); stop != std::string_view::npos)
+        text = text.substr(0, stop + kIdeographicFullStop.size());
+    return text;
+}
+
+}
+
+CodeReport ReportOf(DWORD code, LANGID language)
+{
+    CodeReport report{code, {}, HresultPartsOf(code), std::nullopt, {}};
+    if (const auto own = FindSystemMessage(code))
+        AppendNames(report.names, own->Names());
+    if (report.hresult && report.hresult->failure && report.hresult->facility == kWin32Facility) {
+        if (const auto win32 = FindSystemMessage(report.hresult->code))
+            AppendNames(report.names, win32->Names());
+    }
+    if (const auto message = FindMessageWithText(code)) {
+        if (const auto served = ServeMessageText(*message, language, true, CP_UTF8)) {
+            report.message = OneLine(served->text);
+            report.language = LanguageTagOf(served->language);
+        }
+    }
+    return report;
+}
+
+std::string TextBlock(const CodeReport& report)
+{
+    std::string names;
+    for (const std::string_view name : report.names)
+        names.append(names.empty() ? "" : ", ").append(name);
+    std::string block = Hex(report.code) + "\n";
+    const auto line = [&block](std::string_view label, const std::string& value) {
+        block.append("  ").append(label).append(12 - label.size(), ' ').append(value).append("\n");
+    };
+    line("signed", Signed(report.code));
+    line("unsigned", std::to_string(report.code));
+    line("names", names.empty() ? "(none)" : names);
+    if (report.hresult) {
+        const HresultParts& parts = *report.hresult;
+        line("severity", parts.failure ? "failure" : "success");
+        line("facility",
+            (parts.facilityName.empty() ? std::string("unnamed") : std::string(parts.facilityName)) + " ("
+                + std::to_string(parts.facility) + ")");
+        line("code", std::to_string(parts.code));
+    }
+    line("message", report.message ? *report.message : "(the table has no message for this code)");
+    return block;
+}
+
+std::string JsonLine(const CodeReport& report)
+{
+    std::string json = "{\"code\":" + std::to_string(report.code) + ",\"hex\":" + JsonString(Hex(report.code))
+        + ",\"signed\":" + Signed(report.code) + ",\"names\":[";
+    for (std::size_t i = 0; i < report.names.size(); ++i)
+        json.append(i == 0 ? "" : ",").append(JsonString(report.names[i]));
+    json += "],\"message\":" + (report.message ? JsonString(*report.message) : "null");
+    json += ",\"language\":" + (report.message ? JsonString(report.language) : "null");
+    if (report.hresult) {
+        const HresultParts& parts = *report.hresult;
+        json += ",\"severity\":" + JsonString(parts.failure ? "failure" : "success");
+        json += ",\"facility\":" + std::to_string(parts.facility);
+        json += ",\"facility_name\":" + (parts.facilityName.empty() ? "null" : JsonString(parts.facilityName));
+    }
+    return json + "}\n";
+}
+
+std::string SearchLine(const CodeReport& report)
+{
+    return Hex(report.code) + "  " + std::string(report.names.empty() ? "-" : report.names.front()) + "  "
+        + std::string(FirstSentence(report.message.value_or(""))) + "\n";
+}

@@ -1,0 +1,72 @@
+#include "Query.h"
+
+#include "SystemMessageTable.h"
+#include "TextFold.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace {
+
+std::optional<std::uint64_t> Number(std::string_view digits, int base)
+{
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<DWORD> Hexadecimal(std::string_view digits)
+{
+    if (digits.size() > 8)
+        return std::nullopt;
+    const auto value = Number(digits, 16);
+    return value ? std::optional(static_cast<DWORD>(*value)) : std::nullopt;
+}
+
+std::optional<DWORD> Decimal(std::string_view text)
+{
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = negative ? text.substr(1) : text;
+    if (digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const auto value = Number(digits, 10);
+    const std::uint64_t limit = negative ? 0x80000000u : 0xFFFFFFFFu;
+    if (!value || *value > limit)
+        return std::nullopt;
+    return static_cast<DWORD>(negative ? 0x100000000u - *value : *value);
+}
+
+bool NamesInclude(std::string_view names, std::string_view name)
+{
+    while (!names.empty()) {
+        const auto space = names.find(' ');
+        if (EqualsIgnoringAsciiCase(names.substr(0, space), name))
+            return true;
+        names = space == std::string_view::npos ? std::string_view() : names.substr(space + 1);
+    }
+    return false;
+}
+
+std::optional<DWORD> CodeOfName(std::string_view name)
+{
+    using namespace tarnwick::win32;
+    for (std::size_t i = 0; i < SystemMessageCount(); ++i) {
+        const SystemMessage message = SystemMessageAt(i);
+        if (NamesInclude(message.Names(), name))
+            return message.Id();
+    }
+    return std::nullopt;
+}
+
+}
+
+std::optional<DWORD> CodeOfQuery(std::string_view query)
+{
+    if (query.starts_with("0x") || query.starts_with("0X"))
+        return Hexadecimal(query.substr(2));
+    if (!query.empty() && (query.front() == '-' || (query.front() >= '0' && query.front() <= '9')))
+        return Decimal(query);
+    return CodeOfName(query);
+}

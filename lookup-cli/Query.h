@@ -1,0 +1,14 @@
+// Reads a code the way people write one: decimal (negative down to -2147483648, taken
+// as its 32 bits), hexadecimal with 0x, or a symbolic name in any case.
+#ifndef TARNWICK_LOOKUP_CLI_QUERY_H
+#define TARNWICK_LOOKUP_CLI_QUERY_H
+
+#include <windows.h>
+
+#include <optional>
+#include <string_view>
+
+// nullopt for anything else, a name the table does not know included.
+std::optional<DWORD> CodeOfQuery(std::string_view query);
+
+#endif

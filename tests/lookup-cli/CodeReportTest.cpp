@@ -1,0 +1,101 @@
+#include "CodeReport.h"
+#include "Search.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace {
+
+constexpr LANGID kEnglish = 0x0409;
+constexpr LANGID kJapanese = 0x0411;
+
+TEST(TextBlock, SaysEverythingTheTableKnowsOfAWin32Hresult)
+{
+    EXPECT_EQ(TextBlock(ReportOf(0x80070020, kEnglish)),
+        "0x80070020\n"
+        "  signed      -2147024864\n"
+        "  unsigned    2147942432\n"
+        "  names       ERROR_SHARING_VIOLATION\n"
+        "  severity    failure\n"
+        "  facility    FACILITY_WIN32 (7)\n"
+        "  code        32\n"
+        "  message     The file could not be opened because another process already has it open in a way that does "
+        "not allow sharing. This often happens when an editor, a backup tool or a virus scanner holds the file. Close "
+        "the other program or wait until it finishes, then try again.\n");
+    EXPECT_EQ(TextBlock(ReportOf(2, kJapanese)),
+        "0x00000002\n"
+        "  signed      2\n"
+        "  unsigned    2\n"
+        "  names       ERROR_FILE_NOT_FOUND\n"
+        "  message     \xE3\x81\x9D\xE3\x81\xAE\xE5\x90\x8D\xE5\x89\x8D\xE3\x81\xAE\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4"
+        "\xE3\x83\xAB\xE3\x81\x8C\xE8\xA6\x8B\xE3\x81\xA4\xE3\x81\x8B\xE3\x82\x8A\xE3\x81\xBE\xE3\x81\x9B\xE3\x82\x93"
+        "\xE3\x81\xA7\xE3\x81\x97\xE3\x81\x9F\xE3\x80\x82\n");
+}
+
+TEST(TextBlock, SaysWhenTheTableHasNoMessage)
+{
+    EXPECT_EQ(TextBlock(ReportOf(0xDEADBEEF, kEnglish)),
+        "0xDEADBEEF\n"
+        "  signed      -559038737\n"
+        "  unsigned    3735928559\n"
+        "  names       (none)\n"
+        "  severity    failure\n"
+        "  facility    unnamed (7853)\n"
+        "  code        48879\n"
+        "  message     (the table has no message for this code)\n");
+}
+
+QJsonObject ParsedJson(const std::string& line)
+{
+    EXPECT_TRUE(line.ends_with("\n"));
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << line;
+    return document.object();
+}
+
+TEST(JsonLine, CarriesEveryKey)
+{
+    const QJsonObject hresult = ParsedJson(JsonLine(ReportOf(0x80070005, 0x0816)));
+    EXPECT_EQ(hresult["code"].toDouble(), 2147942405.0);
+    EXPECT_EQ(hresult["hex"].toString(), "0x80070005");
+    EXPECT_EQ(hresult["signed"].toInt(), -2147024891);
+    EXPECT_EQ(hresult["names"].toArray(), QJsonArray({"E_ACCESSDENIED", "ERROR_ACCESS_DENIED"}));
+    EXPECT_TRUE(hresult["message"].toString().startsWith("O acesso foi negado."));
+    EXPECT_EQ(hresult["language"].toString(), "pt-BR");
+    EXPECT_EQ(hresult["severity"].toString(), "failure");
+    EXPECT_EQ(hresult["facility"].toInt(), 7);
+    EXPECT_EQ(hresult["facility_name"].toString(), "FACILITY_WIN32");
+
+    const QJsonObject unknown = ParsedJson(JsonLine(ReportOf(99999, kEnglish)));
+    EXPECT_TRUE(unknown["message"].isNull());
+    EXPECT_TRUE(unknown["language"].isNull());
+    EXPECT_TRUE(unknown["names"].toArray().isEmpty());
+
+    const QJsonObject win32 = ParsedJson(JsonLine(ReportOf(5, kEnglish)));
+    EXPECT_FALSE(win32.contains("severity") || win32.contains("facility") || win32.contains("facility_name"));
+}
+
+TEST(SearchCodes, FindsCodesByWordsOfTheirMessagesAndNames)
+{
+    const auto sharing = SearchCodes({"sharing", "VIOLATION"}, kEnglish);
+    EXPECT_NE(std::find(sharing.begin(), sharing.end(), 32u), sharing.end());
+    EXPECT_EQ(SearchCodes({"sharing_violation"}, kEnglish), (std::vector<DWORD>{32, 0x8010000B}));
+    EXPECT_EQ(SearchLine(ReportOf(32, kEnglish)),
+        "0x00000020  ERROR_SHARING_VIOLATION  The file could not be opened because another process already has it "
+        "open in a way that does not allow sharing.\n");
+    // A word of the chosen language's message, in any case, or of the English one.
+    const auto found = [](const std::vector<DWORD>& codes, DWORD code) {
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    };
+    EXPECT_TRUE(found(SearchCodes({"DATEI", "angegebenen", "namen"}, 0x0407), 2));
+    EXPECT_TRUE(found(SearchCodes({"ФАЙЛ", "указанным"}, 0x0419), 2));
+    EXPECT_TRUE(SearchCodes({"no-such-word-anywhere"}, kEnglish).empty());
+}
+
+}

@@ -1,0 +1,78 @@
+#include "Arguments.h"
+#include "Query.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(CodeOfQuery, ReadsCodesAsPeopleWriteThem)
+{
+    struct Case {
+        const char* query;
+        DWORD code;
+    };
+    const Case cases[] = {
+        {"5", 5},
+        {"0005", 5},
+        {"4294967295", 0xFFFFFFFF},
+        {"-1", 0xFFFFFFFF},
+        {"-2147024891", 0x80070005},
+        {"-2147483648", 0x80000000},
+        {"0x80070005", 0x80070005},
+        {"0X8007000e", 0x8007000E},
+        {"0xFFFFFFFF", 0xFFFFFFFF},
+        {"0x5", 5},
+        {"ERROR_ACCESS_DENIED", 5},
+        {"error_access_denied", 5},
+        {"Error_Sharing_Violation", 32},
+        {"E_FAIL", 0x80004005},
+        {"e_accessdenied", 0x80070005},
+        {"E_INVALIDARG", 0x80070057},
+        {"WSAECONNRESET", 10054},
+        {"NO_ERROR", 0},
+        {"s_ok", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CodeOfQuery(c.query), std::optional(c.code)) << c.query;
+}
+
+TEST(CodeOfQuery, RefusesWhatIsNoCode)
+{
+    for (const char* query : {"", "4294967296", "-2147483649", "0x", "0x123456789", "0x12G", "+5", "5 ", " 5", "1e3",
+             "-", "--5", "ERROR_NO_SUCH_THING", "ERROR_ACCESS", "0x-5", "99999999999999999999"})
+        EXPECT_EQ(CodeOfQuery(query), std::nullopt) << query;
+}
+
+TEST(ParseArguments, ReadsOptionsAndOperands)
+{
+    const Arguments parsed = ParseArguments({"--json", "--lang=pt-PT", "5", "--", "--json"});
+    EXPECT_EQ(parsed.action, Action::Lookup);
+    EXPECT_TRUE(parsed.json);
+    EXPECT_EQ(parsed.language, std::optional<LANGID>(0x0816));
+    EXPECT_EQ(parsed.operands, (std::vector<std::string>{"5", "--json"}));
+    EXPECT_EQ(ParseArguments({"--search", "sharing", "violation"}).action, Action::Search);
+    EXPECT_EQ(ParseArguments({"--lang=xx", "5"}).language, std::optional<LANGID>(0x0409));
+}
+
+TEST(ParseArguments, RefusesACommandLineThatCannotBeRun)
+{
+    const std::vector<std::vector<std::string>> refused = {
+        {},
+        {"--json"},
+        {"--search"},
+        {"--frobnicate", "5"},
+        {"--lang=german", "5"},
+        {"--lang=", "5"},
+        {"--lang=de-", "5"},
+        {"--help", "5"},
+        {"--help", "--version"},
+        {"--search", "--help"},
+    };
+    for (const auto& arguments : refused)
+        EXPECT_THROW(ParseArguments(arguments), UsageError) << ::testing::PrintToString(arguments);
+}
+
+}
