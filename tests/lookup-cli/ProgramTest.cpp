@@ -90,4 +90,22 @@ TEST(TarnwickLookup, SearchesAndHelps)
     EXPECT_TRUE(Lookup("--version").out.starts_with("tarnwick-lookup "));
 }
 
+TEST(TarnwickLookupCompletion, CompletesOptionsLanguagesAndNamesInAnyCase)
+{
+    const auto completed = [](const std::string& word) {
+        const auto out = std::filesystem::temp_directory_path() / ("completion-" + std::to_string(::getpid()));
+        const std::string script = std::string("source ") + TARNWICK_LOOKUP_COMPLETION
+            + "; COMP_WORDS=(tarnwick-lookup " + word + "); COMP_CWORD=1; _tarnwick_lookup; echo \"${COMPREPLY[*]}\"";
+        std::ofstream(out.string() + ".sh") << script;
+        EXPECT_EQ(std::system(("bash " + out.string() + ".sh >" + out.string()).c_str()), 0);
+        const std::string result = Contents(out);
+        std::filesystem::remove(out);
+        std::filesystem::remove(out.string() + ".sh");
+        return result;
+    };
+    EXPECT_EQ(completed("error_sharing_v"), "ERROR_SHARING_VIOLATION\n");
+    EXPECT_EQ(completed("--js"), "--json\n");
+    EXPECT_EQ(completed("--lang=zh"), "--lang=zh-CN --lang=zh-HK --lang=zh-TW\n");
+}
+
 }
