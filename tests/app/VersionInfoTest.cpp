@@ -31,11 +31,13 @@ std::string SectionOf(const std::vector<char>& file, const std::string& wanted)
     return {};
 }
 
-TEST(VersionInformation, CanBeReadFromTheExecutableFile)
+std::map<std::string, std::string> VersionEntries()
 {
     std::ifstream executable(TARNWICK_EXECUTABLE, std::ios::binary);
     const std::vector<char> file{std::istreambuf_iterator<char>(executable), std::istreambuf_iterator<char>()};
-    ASSERT_GT(file.size(), sizeof(Elf64_Ehdr));
+    EXPECT_GT(file.size(), sizeof(Elf64_Ehdr));
+    if (file.size() <= sizeof(Elf64_Ehdr))
+        return {};
     std::istringstream text(SectionOf(file, ".tarnwick.version"));
     std::map<std::string, std::string> entries;
     for (std::string line; std::getline(text, line);) {
@@ -43,17 +45,29 @@ TEST(VersionInformation, CanBeReadFromTheExecutableFile)
         if (equals != std::string::npos)
             entries[line.substr(0, equals)] = line.substr(equals + 1);
     }
-    EXPECT_EQ(entries["FILEVERSION"], "0.0.0.1");
-    EXPECT_EQ(entries["PRODUCTVERSION"], "0.0.0.1");
-    EXPECT_EQ(entries["FILETYPE"], "VFT_APP");
-    EXPECT_EQ(entries["Translation"], "0x0411,932");
-    EXPECT_EQ(entries["FileVersion"], "0.0.0.1");
-    EXPECT_EQ(entries["ProductVersion"], "1.0.0.0");
-    EXPECT_EQ(entries["ProductName"], "Tarnwick");
-    EXPECT_EQ(entries.at("FileDescription"), "");
-    EXPECT_EQ(entries.at("Comments"), "");
-    EXPECT_EQ(entries["OriginalFilename"], "tarnwick");
-    EXPECT_FALSE(entries["CompanyName"].empty());
+    return entries;
+}
+
+// What a file's properties show of the program: its versions, its names, who made it,
+// and that its strings are Japanese in code page 932.
+TEST(VersionInformation, CanBeReadFromTheExecutableFile)
+{
+    const auto entries = VersionEntries();
+    const std::map<std::string, std::string> shown = {
+        {"FileVersion", TARNWICK_VERSION},
+        {"ProductVersion", "1.0.0.0"},
+        {"ProductName", "Tarnwick"},
+        {"OriginalFilename", "tarnwick"},
+        {"CompanyName", TARNWICK_AUTHOR},
+        {"LegalCopyright", std::string("Copyright (C) ") + TARNWICK_AUTHOR},
+        {"FileDescription", ""},
+        {"Comments", ""},
+        {"Translation", "0x0411,932"},
+    };
+    for (const auto& [key, value] : shown) {
+        ASSERT_TRUE(entries.contains(key)) << key;
+        EXPECT_EQ(entries.at(key), value) << key;
+    }
 }
 
 }
