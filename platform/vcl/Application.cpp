@@ -2,10 +2,12 @@
 
 #include "AnsiText.h"
 #include "FontAliases.h"
+#include "XpmResource.hpp"
 
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,9 +58,10 @@ void TApplication::Initialize()
     qInstallMessageHandler(previous);
     firstComplaint.clear();
     QGuiApplication::setDesktopFileName(QStringLiteral("tarnwick"));
-    const QIcon icon(QStringLiteral(":/MAINICON"));
-    if (!icon.isNull())
-        QApplication::setWindowIcon(icon);
+    // Decoded from the compiled-in image: loading a file through the image plugins costs
+    // the start-up several plugins and a JPEG library.
+    if (const char* const* icon = TXpmResource::Find("MAINICON"))
+        QApplication::setWindowIcon(QIcon(QPixmap(icon)));
 }
 
 void TApplication::Run()

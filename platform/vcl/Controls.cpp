@@ -30,7 +30,10 @@ void TControl::SetParent(TWinControl* parent)
     widget_->setParent(parent != nullptr ? parent->Handle() : nullptr);
     if (parent_ != nullptr) {
         parent_->InsertControl(this);
-        widget_->setVisible(visible_);
+        // A child shows with its window: only a hidden one, or one joining a window that
+        // is already shown, needs telling.
+        if (!visible_ || parent->Handle()->isVisible())
+            widget_->setVisible(visible_);
     }
 }
 

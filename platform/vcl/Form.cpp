@@ -42,7 +42,8 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<QWidget>
 
 TForm::~TForm() = default;
 
-// The form's settings take effect together in Loaded, once all of them are known.
+// The form's font takes effect at once, before its controls exist, so that each control
+// is set up once in it; the other settings take effect together in Loaded.
 bool TForm::SetProperty(std::string_view name, const TPropertyValue& value)
 {
     static const std::array<PropertySetter<TForm>, 8> kProperties{{
@@ -60,15 +61,22 @@ bool TForm::SetProperty(std::string_view name, const TPropertyValue& value)
         {"TextHeight", [](TForm& f, const TPropertyValue& v) { f.textHeight_ = PositiveFrom(v); }},
     }};
     constexpr std::string_view fontPrefix = "Font.";
-    if (name.starts_with(fontPrefix))
-        return font_.SetProperty(name.substr(fontPrefix.size()), value);
-    return ApplyProperty<TForm>(kProperties, *this, name, value) || TWinControl::SetProperty(name, value);
+    if (name.starts_with(fontPrefix)) {
+        if (!font_.SetProperty(name.substr(fontPrefix.size()), value))
+            return false;
+        ApplyFont();
+        return true;
+    }
+    if (!ApplyProperty<TForm>(kProperties, *this, name, value))
+        return TWinControl::SetProperty(name, value);
+    if (name == "PixelsPerInch")
+        ApplyFont();
+    return true;
 }
 
 void TForm::Loaded()
 {
     ApplyBorderStyle();
-    ApplyFont();
 
     QPalette palette = Handle()->palette();
     palette.setColor(QPalette::Window, ToQColor(color_));
