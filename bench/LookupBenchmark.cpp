@@ -1,6 +1,7 @@
-// The lookup's cost per call. The language comes from the process's locale, so the
-// Japanese case is meaningful only when run with a Japanese locale (see run-lookup).
+// The lookup's cost per call. The message's language comes from the process's locale,
+// and its benchmarks are named after it (see run-lookup, which runs one per language).
 #include "ErrorCodeReader.h"
+#include "Languages.h"
 #include "MessageText.h"
 
 #include <windows.h>
@@ -18,49 +19,24 @@ void ReadCode(benchmark::State& state, const std::string& text)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
 }
 
-void BM_ErrorCodeFromText_OneDigit(benchmark::State& state)
+void Compose(benchmark::State& state, std::int32_t code)
 {
-    ReadCode(state, "5");
-}
-void BM_ErrorCodeFromText_64Bytes(benchmark::State& state)
-{
-    ReadCode(state, std::string(60, ' ') + "1603");
-}
-void BM_ErrorCodeFromText_1MiB(benchmark::State& state)
-{
-    ReadCode(state, std::string(1 << 20, '7') + "1603");
-}
-
-void Compose(benchmark::State& state, std::int32_t code, LANGID expectedLanguage)
-{
-    if (PRIMARYLANGID(GetUserDefaultUILanguage()) != expectedLanguage) {
-        state.SkipWithError("run with a locale of this benchmark's language");
-        return;
-    }
     for (auto _ : state)
         benchmark::DoNotOptimize(ComposeMessageText(code));
 }
 
-void BM_ComposeMessageText_English(benchmark::State& state)
-{
-    Compose(state, 5, LANG_ENGLISH);
-}
-void BM_ComposeMessageText_Japanese(benchmark::State& state)
-{
-    Compose(state, 5, LANG_JAPANESE);
-}
-void BM_ComposeMessageText_Unknown(benchmark::State& state)
-{
-    Compose(state, 99999, LANG_ENGLISH);
 }
 
+int main(int argc, char** argv)
+{
+    const std::string language = tarnwick::win32::LanguageTagOf(GetUserDefaultUILanguage());
+    benchmark::RegisterBenchmark("BM_ErrorCodeFromText_OneDigit", ReadCode, std::string("5"));
+    benchmark::RegisterBenchmark("BM_ErrorCodeFromText_64Bytes", ReadCode, std::string(60, ' ') + "1603");
+    benchmark::RegisterBenchmark("BM_ErrorCodeFromText_1MiB", ReadCode, std::string(1 << 20, '7') + "1603");
+    benchmark::RegisterBenchmark(("BM_ComposeMessageText/" + language).c_str(), Compose, 5);
+    benchmark::RegisterBenchmark(("BM_ComposeMessageText_Unknown/" + language).c_str(), Compose, 99999);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
-
-BENCHMARK(BM_ErrorCodeFromText_OneDigit);
-BENCHMARK(BM_ErrorCodeFromText_64Bytes);
-BENCHMARK(BM_ErrorCodeFromText_1MiB);
-BENCHMARK(BM_ComposeMessageText_English);
-BENCHMARK(BM_ComposeMessageText_Japanese);
-BENCHMARK(BM_ComposeMessageText_Unknown);
-
-BENCHMARK_MAIN();
