@@ -17,7 +17,7 @@ struct CodeReport {
     std::vector<std::string_view> names;
     std::optional<HresultParts> hresult;
     std::optional<std::string> message; // UTF-8, one line
-    std::string language;               // the tag of the message's language
+    std::string language; // the tag of the message's language
 };
 
 // The message in `language`, another sublanguage of it, or English.

@@ -66,10 +66,9 @@ int WINAPI WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWCH lpWideCharSt
         [&](std::u16string_view text, UINT codePage) {
             // The default character is one character, not a string: one byte, or two
             // where the first is a lead byte.
-            const std::string_view defaultChar = lpDefaultChar == nullptr ? "?"
-                : IsLeadByte(codePage, static_cast<unsigned char>(*lpDefaultChar))
-                ? std::string_view(lpDefaultChar, 2)
-                : std::string_view(lpDefaultChar, 1);
+            const std::string_view defaultChar = lpDefaultChar == nullptr          ? "?"
+                : IsLeadByte(codePage, static_cast<unsigned char>(*lpDefaultChar)) ? std::string_view(lpDefaultChar, 2)
+                                                                                   : std::string_view(lpDefaultChar, 1);
             EncodedText encoded = Utf16ToCodePage(text, codePage, defaultChar);
             if (lpUsedDefaultChar != nullptr && encoded.usedDefaultChar)
                 *lpUsedDefaultChar = TRUE;

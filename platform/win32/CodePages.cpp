@@ -134,7 +134,8 @@ bool IsLeadByte(UINT codePage, unsigned char byte)
 
 EncodedText Utf16ToCodePage(std::u16string_view text, UINT codePage, std::string_view defaultChar)
 {
-    Conversion conversion = Transcode(IconvCharsetOf(codePage), kUtf16, BytesOf(text), Utf16CharacterLength, defaultChar);
+    Conversion conversion
+        = Transcode(IconvCharsetOf(codePage), kUtf16, BytesOf(text), Utf16CharacterLength, defaultChar);
     return {std::move(conversion.bytes), conversion.replacedAny};
 }
 

@@ -74,7 +74,8 @@ DWORD WINAPI FormatMessageA(DWORD dwFlags, LPCVOID /*lpSource: unused with FROM_
     if (!message)
         return Fail(ERROR_MR_MID_NOT_FOUND);
     const auto codePage = SupportedCodePage(CP_ACP);
-    const auto served = ServeMessageText(*message, language->language, language->userDefault, codePage.value_or(CP_UTF8));
+    const auto served
+        = ServeMessageText(*message, language->language, language->userDefault, codePage.value_or(CP_UTF8));
     if (!served)
         return Fail(ERROR_RESOURCE_LANG_NOT_FOUND);
     return Store(served->text, (dwFlags & FORMAT_MESSAGE_ALLOCATE_BUFFER) != 0, lpBuffer, nSize);

@@ -233,9 +233,8 @@ std::optional<LANGID> LanguageIdOf(std::string_view language, std::string_view t
     if (entry == nullptr)
         return std::nullopt;
     WORD sublanguage = entry->defaultSublanguage;
-    const auto* known = std::find_if(kTerritories.begin(), kTerritories.end(), [&](const Territory& t) {
-        return t.language == entry->code && EqualsIgnoringCase(t.territory, territory);
-    });
+    const auto* known = std::find_if(kTerritories.begin(), kTerritories.end(),
+        [&](const Territory& t) { return t.language == entry->code && EqualsIgnoringCase(t.territory, territory); });
     if (known != kTerritories.end())
         sublanguage = known->sublanguage;
     if (entry->code == "sr" && EqualsIgnoringCase(modifier, "latin"))

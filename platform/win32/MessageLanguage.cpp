@@ -30,8 +30,8 @@ std::optional<SystemMessage> FindMessageWithText(DWORD id)
 std::optional<ServedText> ServeMessageText(SystemMessage message, LANGID language, bool userDefault, UINT codePage)
 {
     const auto english = [&]() -> std::optional<ServedText> {
-        return ServedText{Utf8ToCodePage(message.Text(kEnglishColumn), codePage).bytes,
-            SystemMessageLanguages()[kEnglishColumn]};
+        return ServedText{
+            Utf8ToCodePage(message.Text(kEnglishColumn), codePage).bytes, SystemMessageLanguages()[kEnglishColumn]};
     };
     const auto column = ColumnServing(language);
     if (!column || message.Text(*column).empty())

@@ -11,7 +11,7 @@ namespace tarnwick::win32 {
 
 struct ServedText {
     std::string text; // in the code page asked for
-    LANGID language;  // of the column that served it
+    LANGID language; // of the column that served it
 };
 
 // The entry that holds the text of an identifier: its own, or for an HRESULT of the

@@ -232,7 +232,8 @@ TEST_F(MainWindowJapanese, ShowsTheMessageInJapanese)
     Type(QStringLiteral("5"));
     PressAltC(CallButton(), CodeBox());
     EXPECT_EQ(ResultBox().toPlainText(),
-        QStringLiteral("アクセスが拒否されました。権限の不足、読み取り専用または削除待ちのファイル、ファイルとして開かれたディレクトリ、管理者権限が必要な操作などが原因として考えられます。\n\n(Code:00000005)\n"));
+        QStringLiteral("アクセスが拒否されました。権限の不足、読み取り専用または削除待ちのファイル、ファイルとして開か"
+                       "れたディレクトリ、管理者権限が必要な操作などが原因として考えられます。\n\n(Code:00000005)\n"));
     ExpectCodeBoxFocusedAndSelected();
 }
 

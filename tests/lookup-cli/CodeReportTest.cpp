@@ -32,9 +32,9 @@ TEST(TextBlock, SaysEverythingTheTableKnowsOfAWin32Hresult)
         "  signed      2\n"
         "  unsigned    2\n"
         "  names       ERROR_FILE_NOT_FOUND\n"
-        "  message     \xE3\x81\x9D\xE3\x81\xAE\xE5\x90\x8D\xE5\x89\x8D\xE3\x81\xAE\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4"
-        "\xE3\x83\xAB\xE3\x81\x8C\xE8\xA6\x8B\xE3\x81\xA4\xE3\x81\x8B\xE3\x82\x8A\xE3\x81\xBE\xE3\x81\x9B\xE3\x82\x93"
-        "\xE3\x81\xA7\xE3\x81\x97\xE3\x81\x9F\xE3\x80\x82\n");
+        "  message     \343\201\235\343\201\256\345\220\215\345\211\215\343\201\256\343\203\225\343\202\241\343\202\244"
+        "\343\203\253\343\201\214\350\246\213\343\201\244\343\201\213\343\202\212\343\201\276\343\201\233\343\202\223"
+        "\343\201\247\343\201\227\343\201\237\343\200\202\n");
 }
 
 TEST(TextBlock, SaysWhenTheTableHasNoMessage)

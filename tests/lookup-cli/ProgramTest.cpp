@@ -30,8 +30,8 @@ Outcome Lookup(const std::string& arguments, const std::string& locale = "en_US.
     const auto folder = std::filesystem::temp_directory_path();
     const auto out = folder / ("tarnwick-lookup-test-" + std::to_string(::getpid()) + ".out");
     const auto err = folder / ("tarnwick-lookup-test-" + std::to_string(::getpid()) + ".err");
-    const std::string command = "LC_ALL=" + locale + " " + TARNWICK_LOOKUP + " " + arguments + " >" + out.string()
-        + " 2>" + err.string();
+    const std::string command
+        = "LC_ALL=" + locale + " " + TARNWICK_LOOKUP + " " + arguments + " >" + out.string() + " 2>" + err.string();
     const int status = std::system(command.c_str());
     Outcome run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Contents(out), Contents(err)};
     std::filesystem::remove(out);

@@ -1,5 +1,5 @@
-#include "Arguments.h"
 #include "Query.h"
+#include "Arguments.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@ struct ReaderCase {
     std::int32_t code;
 };
 
-// "\x82\x50" is a full-width digit one in code page 932: two bytes, neither a digit.
+// "\202\120" is a full-width digit one in code page 932: two bytes, neither a digit.
 const ReaderCase kReaderCases[] = {
     {"", 0},
     {"5", 5},
@@ -27,13 +27,13 @@ const ReaderCase kReaderCases[] = {
     {"2147483648", INT32_MIN},
     {"2147483647", INT32_MAX},
     {"99999999999", 1215752191},
-    {"\x82\x50"
+    {"\202\120"
      "5",
         5},
     {"5"
-     "\x82\x50",
+     "\202\120",
         500},
-    {"\xff\x80"
+    {"\377\200"
      "7",
         7},
     {std::string("1\0"

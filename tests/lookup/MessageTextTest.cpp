@@ -13,7 +13,9 @@ struct DisplayCase {
 
 const DisplayCase kEnglishCases[] = {
     {0, "The operation finished without any error.\r\n\n(Code:00000000)\n"},
-    {5, "Access was refused. Likely causes: a missing permission, a read-only file or one marked for deletion, a directory opened as a file, or an action that needs administrator rights.\r\n\n(Code:00000005)\n"},
+    {5,
+        "Access was refused. Likely causes: a missing permission, a read-only file or one marked for deletion, a "
+        "directory opened as a file, or an action that needs administrator rights.\r\n\n(Code:00000005)\n"},
     {193, "%1 cannot be run because it is not a program in a format this system can load.\r\n\n(Code:00000193)\n"},
     {99999, "unknown error code.\n(Code:00099999)\n"},
     {-1, "unknown error code.\n(Code:-0000001)\n"},
@@ -43,8 +45,8 @@ TEST(ComposeMessageText, GivesTheSameTextForTheSameCode)
 TEST(ComposeMessageTextJapanese, GivesTheMessageInCodePage932)
 {
     EXPECT_EQ(ComposeMessageText(2),
-        "\x82\xbb\x82\xcc\x96\xbc\x91\x4f\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xaa\x8c\xa9\x82\xc2\x82\xa9"
-        "\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x82\xc5\x82\xb5\x82\xbd\x81\x42\r\n"
+        "\202\273\202\314\226\274\221\117\202\314\203\164\203\100\203\103\203\213\202\252\214\251\202\302\202\251"
+        "\202\350\202\334\202\271\202\361\202\305\202\265\202\275\201\102\r\n"
         "\n(Code:00000002)\n");
     EXPECT_EQ(ComposeMessageText(99999), "unknown error code.\n(Code:00099999)\n");
 }
@@ -54,7 +56,7 @@ TEST(ComposeMessageTextJapanese, KeepsInsertsAndLongMessagesWhole)
     EXPECT_TRUE(ComposeMessageText(193).starts_with("%1 "));
     const std::string text = ComposeMessageText(32);
     EXPECT_GT(text.size(), 255u);
-    EXPECT_TRUE(text.ends_with("\x81\x42\r\n\n(Code:00000032)\n"));
+    EXPECT_TRUE(text.ends_with("\201\102\r\n\n(Code:00000032)\n"));
 }
 
 TEST(ComposeMessageTextGerman, GivesTheMessageInCodePage1252)
@@ -73,8 +75,8 @@ TEST(ComposeMessageTextSwedish, FallsBackToEnglish)
 TEST(MixedLocaleCharactersWithoutLanguage, GivesTheJapaneseMessageInCodePage932)
 {
     EXPECT_EQ(ComposeMessageText(2),
-        "\x82\xbb\x82\xcc\x96\xbc\x91\x4f\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xaa\x8c\xa9\x82\xc2\x82\xa9"
-        "\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x82\xc5\x82\xb5\x82\xbd\x81\x42\r\n"
+        "\202\273\202\314\226\274\221\117\202\314\203\164\203\100\203\103\203\213\202\252\214\251\202\302\202\251"
+        "\202\350\202\334\202\271\202\361\202\305\202\265\202\275\201\102\r\n"
         "\n(Code:00000002)\n");
 }
 

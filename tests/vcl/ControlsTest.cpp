@@ -15,7 +15,7 @@ TEST(Controls, GiveAndTakeTextsInTheAnsiCodePage)
     TForm form(nullptr);
     auto* edit = new TEdit(&form);
     edit->SetParent(&form);
-    edit->SetText("caf\xe9");
+    edit->SetText("caf\351");
     EXPECT_EQ(static_cast<QLineEdit*>(edit->Handle())->text(), QStringLiteral("caf\u00e9"));
     static_cast<QLineEdit*>(edit->Handle())->setText(QStringLiteral("\u65e5x"));
     EXPECT_EQ(edit->GetText(), "?x");
@@ -25,11 +25,11 @@ TEST(ControlsJapanese, GiveAndTakeTextsInCodePage932)
 {
     TForm form(nullptr);
     auto* edit = new TEdit(&form);
-    edit->SetText("\x82\x50"
+    edit->SetText("\202\120"
                   "5");
     EXPECT_EQ(static_cast<QLineEdit*>(edit->Handle())->text(), QStringLiteral("\uff115"));
     EXPECT_EQ(edit->GetText(),
-        "\x82\x50"
+        "\202\120"
         "5");
 }
 

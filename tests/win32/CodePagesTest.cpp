@@ -32,16 +32,16 @@ struct RoundTripCase {
 
 const RoundTripCase kRoundTrips[] = {
     {932,
-        "\x82\x50"
+        "\202\120"
         "5",
         u"\uFF115"},
-    {932, "\x83\x5e\x81\x5b\x83\x93", u"\u30BF\u30FC\u30F3"},
+    {932, "\203\136\201\133\203\223", u"\u30BF\u30FC\u30F3"},
     {932, "C:\\", u"C:\\"},
-    {1252, "caf\xe9 \x80", u"caf\u00E9 \u20AC"},
-    {1251, "\xcf\xf0\xe8", u"\u041F\u0440\u0438"},
-    {949, "\xc7\xd1", u"\uD55C"},
-    {CP_UTF8, "\xe2\x82\xac", u"\u20AC"},
-    {CP_ACP, "\xe9", u"\u00E9"},
+    {1252, "caf\351 \200", u"caf\u00E9 \u20AC"},
+    {1251, "\317\360\350", u"\u041F\u0440\u0438"},
+    {949, "\307\321", u"\uD55C"},
+    {CP_UTF8, "\342\202\254", u"\u20AC"},
+    {CP_ACP, "\351", u"\u00E9"},
 };
 
 TEST(CodePages, ConvertBothWays)
@@ -59,7 +59,7 @@ TEST(CodePages, ACharacterTheCodePageLacksBecomesAQuestionMark)
     EXPECT_TRUE(usedDefault);
     const std::u16string loneSurrogate{u'x', char16_t(0xD800), u'y'};
     EXPECT_EQ(FromUtf16(932, loneSurrogate, &usedDefault), "x?y");
-    EXPECT_EQ(FromUtf16(932, u"\u30BF", &usedDefault), "\x83\x5e");
+    EXPECT_EQ(FromUtf16(932, u"\u30BF", &usedDefault), "\203\136");
     EXPECT_FALSE(usedDefault);
 }
 
@@ -67,27 +67,27 @@ TEST(CodePages, TheDefaultCharacterIsOneCharacterNotAString)
 {
     // Lone characters with nothing after them: reading on would be an overflow.
     const char star = '*';
-    const char wideDefault[2] = {'\x81', '\x40'}; // the full-width space of code page 932
+    const char wideDefault[2] = {'\201', '\100'}; // the full-width space of code page 932
     char narrow[8] = {};
     EXPECT_EQ(WideCharToMultiByte(1252, 0, u"a\u65E5", 2, narrow, 8, &star, nullptr), 2);
     EXPECT_EQ(std::string(narrow, 2), "a*");
     EXPECT_EQ(WideCharToMultiByte(932, 0, u"a\u00E9", 2, narrow, 8, wideDefault, nullptr), 3);
-    EXPECT_EQ(std::string(narrow, 3), "a\x81\x40");
+    EXPECT_EQ(std::string(narrow, 3), "a\201\100");
 }
 
 TEST(CodePages, EveryByteOfASingleByteCodePageIsOneCharacter)
 {
     // Code pages 1255 and 1258 hold combining marks; a letter and its mark stay two characters.
-    EXPECT_EQ(ToUtf16(1258, "a\xec"), u"a\u0301");
-    EXPECT_EQ(ToUtf16(1255, "\xf9\xd1"), u"\u05E9\u05C1");
-    EXPECT_EQ(ToUtf16(1252, "\x81"), u"\uFFFD");
+    EXPECT_EQ(ToUtf16(1258, "a\354"), u"a\u0301");
+    EXPECT_EQ(ToUtf16(1255, "\371\321"), u"\u05E9\u05C1");
+    EXPECT_EQ(ToUtf16(1252, "\201"), u"\uFFFD");
 }
 
 TEST(CodePages, BytesThatAreNoCharacterBecomeTheReplacementCharacter)
 {
-    EXPECT_EQ(ToUtf16(932, "a\x82"), u"a\uFFFD");
+    EXPECT_EQ(ToUtf16(932, "a\202"), u"a\uFFFD");
     EXPECT_EQ(ToUtf16(CP_UTF8,
-                  "a\xff"
+                  "a\377"
                   "b"),
         u"a\uFFFDb");
 }
@@ -96,11 +96,11 @@ TEST(CodePages, FollowWindowsLengthConventions)
 {
     // -1 converts the terminating zero as well.
     char16_t wide[8] = {};
-    EXPECT_EQ(MultiByteToWideChar(932, 0, "\x82\x50", -1, wide, 8), 2);
+    EXPECT_EQ(MultiByteToWideChar(932, 0, "\202\120", -1, wide, 8), 2);
     EXPECT_EQ(std::u16string(wide), u"\uFF11");
     char narrow[8] = {};
     EXPECT_EQ(WideCharToMultiByte(932, 0, u"\uFF11", -1, narrow, 8, nullptr, nullptr), 3);
-    EXPECT_STREQ(narrow, "\x82\x50");
+    EXPECT_STREQ(narrow, "\202\120");
 
     SetLastError(0);
     EXPECT_EQ(WideCharToMultiByte(932, 0, u"\uFF11\uFF12", 2, narrow, 3, nullptr, nullptr), 0);

@@ -89,63 +89,58 @@ TEST(ServeMessageText, GivesEachLanguageInTheBytesOfItsCodePage)
         std::string bytes;
     };
     const Case cases[] = {
-    {0x0407, 1252, 2,
-        "Es wurde keine Datei mit dem angegebenen Namen gefunden.\r\n"},
-    {0x0407, 1252, 193,
-        "%1 kann nicht ausgef\xfchrt werden, da es sich nicht um ein Programm in einem Format han"
-        "delt, das dieses System laden kann.\r\n"},
-    {0x040C, 1252, 2,
-        "Aucun fichier portant le nom indiqu\xe9 n'a \xe9t\xe9 trouv\xe9.\r\n"},
-    {0x040C, 1252, 193,
-        "%1 ne peut pas \xeatre ex\xe9" "cut\xe9, car ce n'est pas un programme dans un format qu"
-        "e ce syst\xe8me peut charger.\r\n"},
-    {0x0C0A, 1252, 2,
-        "No se ha encontrado ning\xfan archivo con el nombre indicado.\r\n"},
-    {0x0C0A, 1252, 193,
-        "No se puede ejecutar %1 porque no es un programa con un formato que este sistema pueda c"
-        "argar.\r\n"},
-    {0x0410, 1252, 2,
-        "Impossibile trovare un file con il nome specificato.\r\n"},
-    {0x0410, 1252, 193,
-        "Impossibile eseguire %1 perch\xe9 non \xe8 un programma in un formato caricabile da ques"
-        "to sistema.\r\n"},
-    {0x0416, 1252, 2,
-        "N\xe3o foi encontrado nenhum arquivo com o nome informado.\r\n"},
-    {0x0416, 1252, 193,
-        "N\xe3o \xe9 poss\xedvel executar %1 porque n\xe3o \xe9 um programa em um formato que est"
-        "e sistema consiga carregar.\r\n"},
-    {0x0419, 1251, 2,
-        "\xd4\xe0\xe9\xeb \xf1 \xf3\xea\xe0\xe7\xe0\xed\xed\xfb\xec \xe8\xec\xe5\xed\xe5\xec \xed"
-        "\xe5 \xed\xe0\xe9\xe4\xe5\xed.\r\n"},
-    {0x0419, 1251, 193,
-        "\xcd\xe5\xe2\xee\xe7\xec\xee\xe6\xed\xee \xe7\xe0\xef\xf3\xf1\xf2\xe8\xf2\xfc %1: \xfd\xf2"
-        "\xee \xed\xe5 \xef\xf0\xee\xe3\xf0\xe0\xec\xec\xe0 \xe2 \xf4\xee\xf0\xec\xe0\xf2\xe5, \xea"
-        "\xee\xf2\xee\xf0\xfb\xe9 \xec\xee\xe6\xe5\xf2 \xe7\xe0\xe3\xf0\xf3\xe7\xe8\xf2\xfc \xfd\xf2"
-        "\xe0 \xf1\xe8\xf1\xf2\xe5\xec\xe0.\r\n"},
-    {0x0415, 1250, 2,
-        "Nie mo\xbfna znale\x9f\xe6 pliku o podanej nazwie.\r\n"},
-    {0x0415, 1250, 193,
-        "Nie mo\xbfna uruchomi\xe6 pliku %1, poniewa\xbf nie jest to program w formacie, kt\xf3ry"
-        " ten system mo\xbf" "e za\xb3" "adowa\xe6.\r\n"},
-    {0x0804, 936, 2,
-        "\xd5\xd2\xb2\xbb\xb5\xbd\xbe\xdf\xd3\xd0\xb8\xf8\xb6\xa8\xc3\xfb\xb3\xc6\xb5\xc4\xce\xc4"
-        "\xbc\xfe\xa1\xa3\r\n"},
-    {0x0804, 936, 193,
-        "%1 \xb2\xbb\xca\xc7\xb4\xcb\xcf\xb5\xcd\xb3\xbf\xc9\xd2\xd4\xbc\xd3\xd4\xd8\xb5\xc4\xb3\xcc"
-        "\xd0\xf2\xb8\xf1\xca\xbd\xa3\xac\xce\xde\xb7\xa8\xd4\xcb\xd0\xd0\xa1\xa3\r\n"},
-    {0x0404, 950, 2,
-        "\xa7\xe4\xa4\xa3\xa8\xec\xab\xfc\xa9w\xa6W\xba\xd9\xaa\xba\xc0\xc9\xae\xd7\xa1" "C\r\n"},
-    {0x0404, 950, 193,
-        "%1 \xa4\xa3\xacO\xa6\xb9\xa8t\xb2\xce\xaf\xe0\xb8\xfc\xa4J\xa4\xa7\xae\xe6\xa6\xa1\xaa\xba"
-        "\xb5{\xa6\xa1\xa1" "A\xa6]\xa6\xb9\xb5L\xaak\xb0\xf5\xa6\xe6\xa1" "C\r\n"},
-    {0x0412, 949, 2,
-        "\xc1\xf6\xc1\xa4\xc7\xd1 \xc0\xcc\xb8\xa7\xc0\xc7 \xc6\xc4\xc0\xcf\xc0\xbb \xc3\xa3\xc0\xbb"
-        " \xbc\xf6 \xbe\xf8\xbd\xc0\xb4\xcf\xb4\xd9.\r\n"},
-    {0x0412, 949, 193,
-        "%1\xc0\xba(\xb4\xc2) \xc0\xcc \xbd\xc3\xbd\xba\xc5\xdb\xbf\xa1\xbc\xad \xb7\xce\xb5\xe5\xc7"
-        "\xd2 \xbc\xf6 \xc0\xd6\xb4\xc2 \xc7\xfc\xbd\xc4\xc0\xc7 \xc7\xc1\xb7\xce\xb1\xd7\xb7\xa5"
-        "\xc0\xcc \xbe\xc6\xb4\xcf\xb9\xc7\xb7\xce \xbd\xc7\xc7\xe0\xc7\xd2 \xbc\xf6 \xbe\xf8\xbd"
-        "\xc0\xb4\xcf\xb4\xd9.\r\n"},
+        {0x0407, 1252, 2, "Es wurde keine Datei mit dem angegebenen Namen gefunden.\r\n"},
+        {0x0407, 1252, 193,
+            "%1 kann nicht ausgef\374hrt werden, da es sich nicht um ein Programm in einem Format "
+            "handelt, das dieses System laden kann.\r\n"},
+        {0x040C, 1252, 2, "Aucun fichier portant le nom indiqu\351 n'a \351t\351 trouv\351.\r\n"},
+        {0x040C, 1252, 193,
+            "%1 ne peut pas \352tre ex\351cut\351, car ce n'est pas un programme dans un format "
+            "que ce syst\350me peut charger.\r\n"},
+        {0x0C0A, 1252, 2, "No se ha encontrado ning\372n archivo con el nombre indicado.\r\n"},
+        {0x0C0A, 1252, 193,
+            "No se puede ejecutar %1 porque no es un programa con un formato que este sistema "
+            "pueda cargar.\r\n"},
+        {0x0410, 1252, 2, "Impossibile trovare un file con il nome specificato.\r\n"},
+        {0x0410, 1252, 193,
+            "Impossibile eseguire %1 perch\351 non \350 un programma in un formato caricabile da "
+            "questo sistema.\r\n"},
+        {0x0416, 1252, 2, "N\343o foi encontrado nenhum arquivo com o nome informado.\r\n"},
+        {0x0416, 1252, 193,
+            "N\343o \351 poss\355vel executar %1 porque n\343o \351 um programa em um formato que "
+            "este sistema consiga carregar.\r\n"},
+        {0x0419, 1251, 2,
+            "\324\340\351\353 \361 \363\352\340\347\340\355\355\373\354 \350\354\345\355\345\354 "
+            "\355\345 \355\340\351\344\345\355.\r\n"},
+        {0x0419, 1251, 193,
+            "\315\345\342\356\347\354\356\346\355\356 \347\340\357\363\361\362\350\362\374 %1: "
+            "\375\362\356 \355\345 \357\360\356\343\360\340\354\354\340 \342 "
+            "\364\356\360\354\340\362\345, \352\356\362\356\360\373\351 \354\356\346\345\362 "
+            "\347\340\343\360\363\347\350\362\374 \375\362\340 \361\350\361\362\345\354\340.\r\n"},
+        {0x0415, 1250, 2, "Nie mo\277na znale\237\346 pliku o podanej nazwie.\r\n"},
+        {0x0415, 1250, 193,
+            "Nie mo\277na uruchomi\346 pliku %1, poniewa\277 nie jest to program w formacie, "
+            "kt\363ry ten system mo\277e za\263adowa\346.\r\n"},
+        {0x0804, 936, 2,
+            "\325\322\262\273\265\275\276\337\323\320\270\370\266\250\303\373\263\306\265\304\316\304\274\376\241\243\r"
+            "\n"},
+        {0x0804, 936, 193,
+            "%1 "
+            "\262\273\312\307\264\313\317\265\315\263\277\311\322\324\274\323\324\330\265\304\263\314\320\362\270\361"
+            "\312\275\243\254\316\336\267\250\324\313\320\320\241\243\r\n"},
+        {0x0404, 950, 2, "\247\344\244\243\250\354\253\374\251w\246W\272\331\252\272\300\311\256\327\241C\r\n"},
+        {0x0404, 950, 193,
+            "%1 "
+            "\244\243\254O\246\271\250t\262\316\257\340\270\374\244J\244\247\256\346\246\241\252\272\265{"
+            "\246\241\241A\246]\246\271\265L\252k\260\365\246\346\241C\r\n"},
+        {0x0412, 949, 2,
+            "\301\366\301\244\307\321 \300\314\270\247\300\307 \306\304\300\317\300\273 "
+            "\303\243\300\273 \274\366 \276\370\275\300\264\317\264\331.\r\n"},
+        {0x0412, 949, 193,
+            "%1\300\272(\264\302) \300\314 \275\303\275\272\305\333\277\241\274\255 "
+            "\267\316\265\345\307\322 \274\366 \300\326\264\302 \307\374\275\304\300\307 "
+            "\307\301\267\316\261\327\267\245\300\314 \276\306\264\317\271\307\267\316 "
+            "\275\307\307\340\307\322 \274\366 \276\370\275\300\264\317\264\331.\r\n"},
     };
     for (const Case& c : cases) {
         const auto served = ServeMessageText(*FindMessageWithText(c.id), c.language, false, c.codePage);

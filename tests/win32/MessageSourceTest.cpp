@@ -146,8 +146,9 @@ TEST(TableSource, RefusesEntriesTheTableCannotServe)
     };
     const std::pair<std::vector<MessageEntry>, std::string> faults[] = {
         {{entry(1, {{0x411, "日本語だけ。\r\n"}})}, "t.mc:7: every message needs an English text"},
-        {{entry(1, {{0x409, "A.\r\n"}, {0x419, "Ä.\r\n"}})}, "t.mc:7: the text in language 0x0419 is not UTF-8 that code page 1251"},
-        {{entry(1, {{0x409, "Bad \xff byte.\r\n"}})}, "t.mc:7: the text in language 0x0409 is not UTF-8"},
+        {{entry(1, {{0x409, "A.\r\n"}, {0x419, "Ä.\r\n"}})},
+            "t.mc:7: the text in language 0x0419 is not UTF-8 that code page 1251"},
+        {{entry(1, {{0x409, "Bad \377 byte.\r\n"}})}, "t.mc:7: the text in language 0x0409 is not UTF-8"},
         {{entry(0x80070005, {})}, "t.mc:7: only an HRESULT of the Win32 facility whose Win32 code has a text"},
         {{entry(0x80040005, {})}, "t.mc:7: only an HRESULT of the Win32 facility"},
         {{}, "the message sources hold no message"},
@@ -165,7 +166,7 @@ TEST(TableSource, RefusesEntriesTheTableCannotServe)
 TEST(Literal, EscapesWhatWouldEndOrChangeTheLiteral)
 {
     EXPECT_EQ(tarnwick::mcgen::Literal("a\"b\\c?\r\n"), "\"a\\\"b\\\\c\\077\\015\\012\"");
-    EXPECT_EQ(tarnwick::mcgen::Literal("\xC3\xA4\x7F"), "\"\xC3\xA4\\177\"");
+    EXPECT_EQ(tarnwick::mcgen::Literal("\303\244\177"), "\"\303\244\\177\"");
 }
 
 }

@@ -85,7 +85,7 @@ TEST(MessageTable, EveryEntryHasEveryLanguageWithTheSameInserts)
 std::string FullStopOf(LANGID language)
 {
     const WORD primary = PRIMARYLANGID(language);
-    return primary == 0x04 || primary == 0x11 ? "\xE3\x80\x82\r\n" : ".\r\n";
+    return primary == 0x04 || primary == 0x11 ? "\343\200\202\r\n" : ".\r\n";
 }
 
 TEST(MessageTable, EveryTextIsAFinishedSentence)

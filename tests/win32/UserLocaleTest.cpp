@@ -72,7 +72,7 @@ const LocaleCase kLocaleCases[] = {
     {"ja JP", kEnglish},
     {"ja_JP.UTF 8", kEnglish},
     {"jpn_JP/../x", kEnglish},
-    {"\xe6\x97\xa5\xe6\x9c\xac", kEnglish},
+    {"\346\227\245\346\234\254", kEnglish},
     {std::string("ja\0_JP", 6), kEnglish},
     {std::string(100000, 'a'), kEnglish},
     {"ja_JP." + std::string(300, 'U'), kEnglish},

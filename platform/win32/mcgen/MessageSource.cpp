@@ -221,7 +221,8 @@ std::string LanguageNumber(std::uint16_t language)
 void Merge(MessageEntry& into, MessageEntry&& from)
 {
     const auto fail = [&](const std::string& message) {
-        throw SourceError(Place(from) + ": MessageId " + std::to_string(from.id) + " " + message + " at " + Place(into));
+        throw SourceError(
+            Place(from) + ": MessageId " + std::to_string(from.id) + " " + message + " at " + Place(into));
     };
     if (!from.symbolicName.empty() && !into.symbolicName.empty() && from.symbolicName != into.symbolicName)
         fail("is named " + from.symbolicName + " here but " + into.symbolicName);

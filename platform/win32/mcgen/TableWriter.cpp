@@ -65,7 +65,8 @@ void CheckEntry(const MessageEntry& entry, const std::vector<MessageEntry>& entr
     for (const MessageText& text : entry.texts) {
         const UINT codePage = win32::AnsiCodePageOf(text.language);
         if (!FitsCodePage(text.text, codePage))
-            Fail(entry, "the text in language " + Hex(text.language, 4) + " is not UTF-8 that code page "
+            Fail(entry,
+                "the text in language " + Hex(text.language, 4) + " is not UTF-8 that code page "
                     + std::to_string(codePage) + " can hold");
     }
 }
