@@ -18,6 +18,7 @@ object grmTarnwick: TgrmTarnwick
     Width = 53
     Height = 12
     Caption = 'ErrorCode:'
+    FocusControl = edtErrorCode
   end
   object lblCopyRight: TLabel
     Left = 29
@@ -62,5 +63,6 @@ object grmTarnwick: TgrmTarnwick
     ReadOnly = True
     TabOrder = 2
     TabStop = False
+    AccessibleName = 'Message'
   end
 end

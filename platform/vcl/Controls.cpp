@@ -1,5 +1,6 @@
 #include "Controls.hpp"
 
+#include "AnsiText.h"
 #include "PropertyTable.h"
 
 #include <windows.h>
@@ -68,14 +69,20 @@ void TControl::SetVisible(bool visible)
         widget_->setVisible(visible);
 }
 
+void TControl::SetAccessibleName(const AnsiString& name)
+{
+    widget_->setAccessibleName(FromAnsi(name));
+}
+
 namespace {
 
-const std::array<PropertySetter<TControl>, 5> kControlProperties{{
+const std::array<PropertySetter<TControl>, 6> kControlProperties{{
     {"Left", [](TControl& c, const TPropertyValue& v) { c.SetBounds(v.Int(), c.Top(), c.Width(), c.Height()); }},
     {"Top", [](TControl& c, const TPropertyValue& v) { c.SetBounds(c.Left(), v.Int(), c.Width(), c.Height()); }},
     {"Width", [](TControl& c, const TPropertyValue& v) { c.SetBounds(c.Left(), c.Top(), v.Int(), c.Height()); }},
     {"Height", [](TControl& c, const TPropertyValue& v) { c.SetBounds(c.Left(), c.Top(), c.Width(), v.Int()); }},
     {"Visible", [](TControl& c, const TPropertyValue& v) { c.SetVisible(v.Boolean()); }},
+    {"AccessibleName", [](TControl& c, const TPropertyValue& v) { c.SetAccessibleName(v.String()); }},
 }};
 
 const std::array<PropertySetter<TWinControl>, 2> kWinControlProperties{{

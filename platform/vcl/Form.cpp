@@ -4,6 +4,7 @@
 #include "Graphics.h"
 #include "PropertyTable.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,6 +31,18 @@ int PositiveFrom(const TPropertyValue& value)
     return static_cast<int>(NumberInRange(value, 1, INT_MAX, "a positive number is expected"));
 }
 
+// A form's window is a plain widget, which the toolkit would present to assistive
+// technology as an anonymous pane. It is a window of the program in its own right, a
+// frame, whatever its border: a screen reader speaks the whole of a dialog's text as the
+// context of every message from it.
+QAccessibleInterface* WindowAccessible(const QString& className, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (className != QLatin1String("QWidget") || widget == nullptr || !widget->isWindow())
+        return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
 int ScreenPixelsPerInch()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -38,7 +51,11 @@ int ScreenPixelsPerInch()
 
 }
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<QWidget>(), false) { }
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<QWidget>(), false)
+{
+    // Installed once the toolkit's own factories are, so that this one is asked first.
+    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(WindowAccessible), true);
+}
 
 TForm::~TForm() = default;
 

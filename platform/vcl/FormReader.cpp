@@ -49,11 +49,16 @@ public:
         if (root.className != info_.className)
             Fail(root.where, "the form is of class " + root.className + ", not " + std::string(info_.className));
         form_.SetName(root.name);
+        // The form's own settings, its font among them, come before its controls exist.
         SetProperties(form_, root);
 
+        // Every control exists before a control's property is set, since a property such
+        // as a label's FocusControl may name a control described after it.
         std::vector<TControl*> controls;
         for (const DescribedObject& child : root.children)
             controls.push_back(&CreateControl(child));
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            SetProperties(*controls[i], root.children[i]);
         for (const TPublishedField& field : info_.fields) {
             if (std::find(bound_.begin(), bound_.end(), field.name) == bound_.end())
                 Fail(root.where, "the published member " + std::string(field.name) + " has no object");
@@ -78,7 +83,6 @@ private:
         control.SetName(object.name);
         control.SetParent(&form_);
         Bind(object, control);
-        SetProperties(control, object);
         return control;
     }
 

@@ -4,6 +4,7 @@
 #include "Events.h"
 #include "PropertyTable.h"
 
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,14 +32,32 @@ const std::array<PropertySetter<TMemo>, 3> kMemoProperties{{
     {"WordWrap", [](TMemo& m, const TPropertyValue& v) { m.SetWordWrap(v.Boolean()); }},
 }};
 
+// The control of the form that a form description names. The form reader sets properties
+// once every control of the form exists, so the name may come before its control.
+TWinControl& FocusableOfName(const TComponent& component, const TPropertyValue& value)
+{
+    const TComponent* form = component.Owner();
+    for (int i = 0; form != nullptr && i < form->ComponentCount(); ++i) {
+        TComponent* other = form->Components(i);
+        if (other->Name() != value.Identifier())
+            continue;
+        auto* control = dynamic_cast<TWinControl*>(other);
+        if (control == nullptr)
+            value.Fail(value.Identifier() + " cannot take the focus");
+        return *control;
+    }
+    value.Fail("no control named " + value.Identifier());
+}
+
 constexpr std::array<NamedValue<TAlignment>, 3> kAlignments{{
     {"taLeftJustify", TAlignment::taLeftJustify},
     {"taRightJustify", TAlignment::taRightJustify},
     {"taCenter", TAlignment::taCenter},
 }};
 
-const std::array<PropertySetter<TLabel>, 3> kLabelProperties{{
+const std::array<PropertySetter<TLabel>, 4> kLabelProperties{{
     {"Caption", [](TLabel& l, const TPropertyValue& v) { l.SetText(v.String()); }},
+    {"FocusControl", [](TLabel& l, const TPropertyValue& v) { l.SetFocusControl(&FocusableOfName(l, v)); }},
     {"AutoSize", [](TLabel& l, const TPropertyValue& v) { l.SetAutoSize(v.Boolean()); }},
     {"Alignment",
         [](TLabel& l, const TPropertyValue& v) {
@@ -202,6 +221,30 @@ AnsiString TMemo::DoGetText() const
 void TMemo::DoSetText(const AnsiString& text)
 {
     PlainTextEdit()->setPlainText(FromAnsi(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    if (PlainTextEdit()->isReadOnly())
+        Announce();
+}
+
+// This toolkit has no call that announces a text. A screen reader does speak a
+// notification that appears, so the memo holds one without size, which carries the
+// memo's name and the new text and appears anew with each text.
+void TMemo::Announce()
+{
+    const QString text = PlainTextEdit()->toPlainText().simplified();
+    if (text.isEmpty())
+        return;
+    const QString objectName = QStringLiteral("announcement");
+    auto* notification = PlainTextEdit()->findChild<QWidget*>(objectName, Qt::FindDirectChildrenOnly);
+    if (notification == nullptr) {
+        notification = new QWidget(PlainTextEdit());
+        notification->setObjectName(objectName);
+        notification->setGeometry(0, 0, 0, 0);
+        QAccessible::registerAccessibleInterface(new QAccessibleWidget(notification, QAccessible::Notification));
+    }
+    notification->hide();
+    notification->setAccessibleName(PlainTextEdit()->accessibleName());
+    notification->setAccessibleDescription(text);
+    notification->show();
 }
 
 bool TMemo::SetProperty(std::string_view name, const TPropertyValue& value)
@@ -228,6 +271,11 @@ void TLabel::SetAlignment(TAlignment alignment)
         : alignment == TAlignment::taRightJustify                      ? Qt::AlignRight
                                                                        : Qt::AlignLeft;
     Label()->setAlignment(horizontal | Qt::AlignTop);
+}
+
+void TLabel::SetFocusControl(TWinControl* control)
+{
+    Label()->setBuddy(control != nullptr ? control->Handle() : nullptr);
 }
 
 void TLabel::Loaded()

@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "OpenWindow.h"
 
 #include "MessageBoxCapture.h"
 
@@ -18,22 +18,8 @@
 
 namespace {
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public OpenWindow {
 protected:
-    void SetUp() override
-    {
-        Application->Title = "Tarnwick";
-        Application->CreateForm<TgrmTarnwick>(&form_);
-        form_->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_->Handle()));
-    }
-
-    void TearDown() override { form_->Close(); }
-
-    QLineEdit& CodeBox() const { return *static_cast<QLineEdit*>(form_->edtErrorCode->Handle()); }
-    QPushButton& CallButton() const { return *static_cast<QPushButton*>(form_->btnCall->Handle()); }
-    QPlainTextEdit& ResultBox() const { return *static_cast<QPlainTextEdit*>(form_->memMessage->Handle()); }
-
     void Type(const QString& text) { QTest::keyClicks(&CodeBox(), text); }
 
     void ExpectCodeBoxFocusedAndSelected() const
@@ -41,8 +27,6 @@ protected:
         EXPECT_TRUE(CodeBox().hasFocus());
         EXPECT_EQ(CodeBox().selectedText(), CodeBox().text());
     }
-
-    TgrmTarnwick* form_ = nullptr;
 };
 
 // An accelerator presses its button the way a click looks: down, then up a moment later.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <memory>
 #include <string>
@@ -13,6 +16,7 @@ class TTestForm : public TForm {
 public:
     TEdit* edtName = nullptr;
     TButton* btnGo = nullptr;
+    TLabel* lblName = nullptr;
     void btnGoClick(TObject*) { ++clicks; }
 
     explicit TTestForm(TComponent* Owner) : TForm(Owner) { }
@@ -24,12 +28,14 @@ public:
 const TFormClassInfo TTestForm::Published{
     "TTestForm",
     "Test.dfm",
-    {PublishedField<&TTestForm::edtName>("edtName"), PublishedField<&TTestForm::btnGo>("btnGo")},
+    {PublishedField<&TTestForm::edtName>("edtName"), PublishedField<&TTestForm::btnGo>("btnGo"),
+        PublishedField<&TTestForm::lblName>("lblName")},
     {PublishedMethod<&TTestForm::btnGoClick>("btnGoClick")},
 };
 
 const std::string kEdit = "  object edtName: TEdit\n    Text = 'it''s'\n  end\n";
 const std::string kButton = "  object btnGo: TButton\n    Caption = '&Go'\n    OnClick = btnGoClick\n  end\n";
+const std::string kLabel = "  object lblName: TLabel\n    Caption = 'Name:'\n    FocusControl = edtName\n  end\n";
 
 std::unique_ptr<TTestForm> Read(const std::string& description)
 {
@@ -40,8 +46,9 @@ std::unique_ptr<TTestForm> Read(const std::string& description)
 
 TEST(ReadForm, CreatesTheControlsAndBindsMembersAndHandlers)
 {
+    // The label names its control before the control is described.
     const auto form = Read("object frmTest: TTestForm\n  Caption = 'Test'\n  ClientWidth = 100\n  ClientHeight = 50\n"
-        + kEdit + kButton + "end\n");
+        + kLabel + kEdit + kButton + "end\n");
     EXPECT_EQ(form->Name(), "frmTest");
     EXPECT_EQ(form->GetText(), "Test");
     ASSERT_NE(form->edtName, nullptr);
@@ -51,6 +58,7 @@ TEST(ReadForm, CreatesTheControlsAndBindsMembersAndHandlers)
     EXPECT_EQ(form->btnGo->Owner(), form.get());
     form->btnGo->Click();
     EXPECT_EQ(form->clicks, 1);
+    EXPECT_EQ(static_cast<QLabel*>(form->lblName->Handle())->buddy(), form->edtName->Handle());
 }
 
 struct FaultCase {
@@ -101,6 +109,10 @@ const FaultCase kFaults[] = {
         "t.dfm(3): TEdit has no property Wibble"},
     {kHead + "  object edtName: TEdit\n    object btnGo: TButton\n    end\n  end\nend\n",
         "t.dfm(3): TEdit cannot hold other controls"},
+    {kHead + "  object lblName: TLabel\n    FocusControl = edtOther\n  end\n" + kBody + "end\n",
+        "t.dfm(3): no control named edtOther"},
+    {kHead + "  object lblName: TLabel\n    FocusControl = lblName\n  end\n" + kBody + "end\n",
+        "t.dfm(3): lblName cannot take the focus"},
     {kHead + kEdit + "end\n", "t.dfm(1): the published member btnGo has no object"},
 };
 

@@ -32,6 +32,10 @@ public:
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
 
+    // What a screen reader calls the control when no label names it and its own text
+    // does not, as for a memo that shows results.
+    void SetAccessibleName(const AnsiString& name);
+
     // The widget that stands for the control.
     QWidget* Handle() const { return widget_.get(); }
 

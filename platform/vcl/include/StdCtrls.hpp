@@ -52,6 +52,8 @@ private:
 
 // Multi-line text, word-wrapped, without scroll bars unless asked for. Line breaks are
 // CR LF when its text is read; CR LF and a bare LF both break lines when it is set.
+// A read-only memo announces each text it is given to screen readers, wherever the
+// keyboard focus is.
 class TMemo : public TWinControl {
 public:
     explicit TMemo(TComponent* AOwner);
@@ -68,6 +70,7 @@ private:
     QPlainTextEdit* PlainTextEdit() const;
     AnsiString DoGetText() const override;
     void DoSetText(const AnsiString& text) override;
+    void Announce();
 
     bool parentColor_ = false;
 };
@@ -81,6 +84,9 @@ public:
 
     void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
     void SetAlignment(TAlignment alignment);
+    // The control that the label names for assistive technology, and that Alt with the
+    // caption's "&" letter focuses.
+    void SetFocusControl(TWinControl* control);
 
 protected:
     void Loaded() override;
