@@ -116,6 +116,43 @@ const FaultCase kFaults[] = {
     {kHead + kEdit + "end\n", "t.dfm(1): the published member btnGo has no object"},
 };
 
+class TTabForm : public TForm {
+public:
+    TEdit* edtFirst = nullptr;
+    TEdit* edtSecond = nullptr;
+    TEdit* edtThird = nullptr;
+
+    explicit TTabForm(TComponent* Owner) : TForm(Owner) { }
+
+    static const TFormClassInfo Published;
+};
+
+const TFormClassInfo TTabForm::Published{
+    "TTabForm",
+    "Tab.dfm",
+    {PublishedField<&TTabForm::edtFirst>("edtFirst"), PublishedField<&TTabForm::edtSecond>("edtSecond"),
+        PublishedField<&TTabForm::edtThird>("edtThird")},
+    {},
+};
+
+TEST(ReadForm, TabGoesInTabOrderNotInTheOrderOfCreation)
+{
+    TTabForm form(nullptr);
+    // Created first, third, second; tabbed through first, second, third.
+    ReadForm(form, TTabForm::Published,
+        "object frmTab: TTabForm\n  ClientWidth = 100\n  ClientHeight = 50\n"
+        "  object edtFirst: TEdit\n    TabOrder = 0\n  end\n"
+        "  object edtThird: TEdit\n    TabOrder = 2\n  end\n"
+        "  object edtSecond: TEdit\n    TabOrder = 1\n  end\nend\n",
+        "tab.dfm");
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Handle()));
+    for (TEdit* expected : {form.edtFirst, form.edtSecond, form.edtThird, form.edtFirst}) {
+        EXPECT_TRUE(expected->Focused()) << expected->Name();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+}
+
 TEST(ReadForm, NamesTheLineOfEveryFault)
 {
     for (const FaultCase& fault : kFaults) {
