@@ -5,6 +5,7 @@
 #include "PropertyTable.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,17 +72,78 @@ const std::array<PropertySetter<TLabel>, 4> kLabelProperties{{
 
 // Selects its whole text when it gets the focus by any means but a click, while
 // AutoSelect is on.
+// Qt 6.4 shapes a line edit's whole text again on every paint, and a blinking caret
+// repaints twice a second: with megabytes in the box an idle window would keep a core
+// busy. A text far longer than anyone types therefore gets a steady caret.
 class TEdit::LineEditWidget : public QLineEdit {
 public:
+    LineEditWidget()
+    {
+        connect(this, &QLineEdit::textChanged, this, [this] { FollowTextLength(); });
+    }
+    ~LineEditWidget() override
+    {
+        if (steadyCaret_)
+            QApplication::setCursorFlashTime(BlinkingFlashTime());
+    }
+    LineEditWidget(const LineEditWidget&) = delete;
+    LineEditWidget& operator=(const LineEditWidget&) = delete;
+
     bool autoSelect = true;
 
 protected:
     void focusInEvent(QFocusEvent* event) override
     {
         QLineEdit::focusInEvent(event);
-        if (autoSelect && event->reason() != Qt::MouseFocusReason)
+        if (autoSelect && !restartingCaret_ && event->reason() != Qt::MouseFocusReason)
             selectAll();
     }
+
+private:
+    static constexpr qsizetype kLongestBlinkingText = 4096;
+
+    // The desktop's flash time, as it was before any box made its caret steady.
+    static int BlinkingFlashTime()
+    {
+        static const int flashTime = QApplication::cursorFlashTime();
+        return flashTime;
+    }
+
+    void FollowTextLength()
+    {
+        const bool steady = text().size() > kLongestBlinkingText;
+        if (steady == steadyCaret_)
+            return;
+        steadyCaret_ = steady;
+        const int blinking = BlinkingFlashTime();
+        QApplication::setCursorFlashTime(steady ? 0 : blinking);
+        // The caret reads the flash time when it gets the focus; outside the key press
+        // that changed the text, the box hands the focus on and takes it back as it was.
+        QMetaObject::invokeMethod(
+            this, [this] { RestartCaret(); }, Qt::QueuedConnection);
+    }
+
+    void RestartCaret()
+    {
+        if (!hasFocus())
+            return;
+        const int cursor = cursorPosition();
+        const int start = selectionStart();
+        const auto length = static_cast<int>(selectedText().size());
+        restartingCaret_ = true;
+        clearFocus();
+        setFocus(Qt::OtherFocusReason);
+        restartingCaret_ = false;
+        if (start < 0)
+            setCursorPosition(cursor);
+        else if (cursor == start)
+            setSelection(start + length, -length);
+        else
+            setSelection(start, length);
+    }
+
+    bool steadyCaret_ = false;
+    bool restartingCaret_ = false;
 };
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<LineEditWidget>(), true)

@@ -181,6 +181,28 @@ TEST_F(MainWindow, TakesAPastedMebibyte)
     ExpectCodeBoxFocusedAndSelected();
 }
 
+// Qt repaints a blinking caret by laying out the whole line again: a text no one types
+// gets a steady caret, so that an idle window costs nothing, and a short one blinks again.
+TEST_F(MainWindow, ALongTextGetsASteadyCaretThatBlinksAgainForAShortOne)
+{
+    const int blinking = QApplication::cursorFlashTime();
+    ASSERT_GT(blinking, 0);
+    QApplication::clipboard()->setText(QString(1 << 16, QLatin1Char('7')));
+    QTest::keyClick(&CodeBox(), Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::cursorFlashTime(), 0);
+    EXPECT_TRUE(CodeBox().hasFocus());
+    EXPECT_EQ(CodeBox().cursorPosition(), 1 << 16);
+    EXPECT_FALSE(CodeBox().hasSelectedText());
+
+    QTest::keyClick(&CodeBox(), Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("5"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::cursorFlashTime(), blinking);
+    EXPECT_EQ(CodeBox().text(), QStringLiteral("5"));
+    EXPECT_TRUE(CodeBox().hasFocus());
+}
+
 TEST_F(MainWindow, ShowsAHandlersExceptionAndKeepsWorking)
 {
     const TNotifyEvent call = form_->btnCall->OnClick;
