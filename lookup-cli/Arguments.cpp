@@ -1,6 +1,7 @@
 #include "Arguments.h"
 
 #include "Languages.h"
+#include "UserLocale.h"
 
 #include <algorithm>
 
@@ -22,35 +23,17 @@ const char* const kUsage = "usage: tarnwick-lookup [--lang=LL[-CC]] [--json] QUE
 
 namespace {
 
-bool AllOf(std::string_view text, bool (*test)(char))
-{
-    return !text.empty() && std::all_of(text.begin(), text.end(), test);
-}
-
-bool IsLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// LL or LLL, then optionally -CC or _CC (or three digits, as in es-419). A well-formed
-// language the table does not know reads English.
+// LL or LLL, then optionally -CC or _CC (or three digits, as in es-419), read as the
+// locale name it spells. A well-formed language the table does not know reads English.
 LANGID LanguageOfTag(std::string_view tag)
 {
-    const auto separator = tag.find_first_of("-_");
-    const std::string_view language = tag.substr(0, separator);
-    const std::string_view territory = separator == std::string_view::npos ? "" : tag.substr(separator + 1);
-    const bool wellFormed = language.size() >= 2 && language.size() <= 3 && AllOf(language, IsLetter)
-        && (separator == std::string_view::npos || (territory.size() == 2 && AllOf(territory, IsLetter))
-            || (territory.size() == 3 && AllOf(territory, IsDigit)));
-    if (!wellFormed)
+    std::string name(tag);
+    std::replace(name.begin(), name.end(), '-', '_');
+    const auto parts = tarnwick::win32::ParseLocaleName(name);
+    if (!parts || tag.find_first_of(".@") != std::string_view::npos)
         throw UsageError("--lang=" + std::string(tag) + " is not a language such as de or pt-BR");
     constexpr LANGID kUsEnglish = 0x0409;
-    return tarnwick::win32::LanguageIdOf(language, territory, "").value_or(kUsEnglish);
+    return tarnwick::win32::LanguageIdOf(parts->language, parts->territory, "").value_or(kUsEnglish);
 }
 
 }

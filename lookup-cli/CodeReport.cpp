@@ -11,14 +11,11 @@ namespace {
 
 using namespace tarnwick::win32;
 
-void AppendNames(std::vector<std::string_view>& names, std::string_view more)
+void AppendNames(std::vector<std::string_view>& names, const SystemMessage& message)
 {
-    while (!more.empty()) {
-        const auto space = more.find(' ');
-        const std::string_view name = more.substr(0, space);
+    for (const std::string_view name : message.NameList()) {
         if (std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(name);
-        more = space == std::string_view::npos ? std::string_view() : more.substr(space + 1);
     }
 }
 
@@ -83,10 +80,10 @@ CodeReport ReportOf(DWORD code, LANGID language)
 {
     CodeReport report{code, {}, HresultPartsOf(code), std::nullopt, {}};
     if (const auto own = FindSystemMessage(code))
-        AppendNames(report.names, own->Names());
-    if (report.hresult && report.hresult->failure && report.hresult->facility == kWin32Facility) {
-        if (const auto win32 = FindSystemMessage(report.hresult->code))
-            AppendNames(report.names, win32->Names());
+        AppendNames(report.names, *own);
+    if (IsWin32Hresult(code)) {
+        if (const auto win32 = FindSystemMessage(Win32CodeOf(code)))
+            AppendNames(report.names, *win32);
     }
     if (const auto message = FindMessageWithText(code)) {
         if (const auto served = ServeMessageText(*message, language, true, CP_UTF8)) {

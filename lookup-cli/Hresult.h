@@ -17,6 +17,4 @@ struct HresultParts {
 // nullopt for a value below 0x10000, which reads as a Win32 code.
 std::optional<HresultParts> HresultPartsOf(DWORD value);
 
-constexpr unsigned kWin32Facility = 7;
-
 #endif

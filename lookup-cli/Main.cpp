@@ -37,12 +37,10 @@ int Lookup(const Arguments& arguments, LANGID language)
 
 int Search(const Arguments& arguments, LANGID language)
 {
-    const std::vector<DWORD> codes = SearchCodes(arguments.operands, language);
-    for (const DWORD code : codes) {
-        const CodeReport report = ReportOf(code, language);
+    const std::vector<CodeReport> found = SearchCodes(arguments.operands, language);
+    for (const CodeReport& report : found)
         std::cout << (arguments.json ? JsonLine(report) : SearchLine(report));
-    }
-    return codes.empty() ? kSomeWithoutMessage : kAllFound;
+    return found.empty() ? kSomeWithoutMessage : kAllFound;
 }
 
 }

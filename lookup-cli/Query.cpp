@@ -3,6 +3,7 @@
 #include "SystemMessageTable.h"
 #include "TextFold.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -38,23 +39,13 @@ std::optional<DWORD> Decimal(std::string_view text)
     return static_cast<DWORD>(negative ? 0x100000000u - *value : *value);
 }
 
-bool NamesInclude(std::string_view names, std::string_view name)
-{
-    while (!names.empty()) {
-        const auto space = names.find(' ');
-        if (EqualsIgnoringAsciiCase(names.substr(0, space), name))
-            return true;
-        names = space == std::string_view::npos ? std::string_view() : names.substr(space + 1);
-    }
-    return false;
-}
-
 std::optional<DWORD> CodeOfName(std::string_view name)
 {
     using namespace tarnwick::win32;
     for (std::size_t i = 0; i < SystemMessageCount(); ++i) {
         const SystemMessage message = SystemMessageAt(i);
-        if (NamesInclude(message.Names(), name))
+        const auto names = message.NameList();
+        if (std::any_of(names.begin(), names.end(), [name](auto n) { return EqualsIgnoringAsciiCase(n, name); }))
             return message.Id();
     }
     return std::nullopt;

@@ -5,10 +5,6 @@
 namespace tarnwick::win32 {
 namespace {
 
-// HRESULT_FROM_WIN32: failure, facility 7, the Win32 code in the low word.
-constexpr DWORD kWin32HresultMask = 0xFFFF0000;
-constexpr DWORD kWin32HresultPrefix = 0x80070000;
-
 bool HasText(const std::optional<SystemMessage>& message)
 {
     return message && !message->Text(kEnglishColumn).empty();
@@ -20,8 +16,8 @@ std::optional<SystemMessage> FindMessageWithText(DWORD id)
 {
     if (auto message = FindSystemMessage(id); HasText(message))
         return message;
-    if ((id & kWin32HresultMask) == kWin32HresultPrefix) {
-        if (auto win32 = FindSystemMessage(id & ~kWin32HresultMask); HasText(win32))
+    if (IsWin32Hresult(id)) {
+        if (auto win32 = FindSystemMessage(Win32CodeOf(id)); HasText(win32))
             return win32;
     }
     return std::nullopt;

@@ -24,6 +24,17 @@ std::string_view SystemMessage::Names() const
     return data.names.substr(data.nameOffsets[index_], data.nameOffsets[index_ + 1] - data.nameOffsets[index_]);
 }
 
+std::vector<std::string_view> SystemMessage::NameList() const
+{
+    std::vector<std::string_view> names;
+    for (std::string_view rest = Names(); !rest.empty();) {
+        const auto space = rest.find(' ');
+        names.push_back(rest.substr(0, space));
+        rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
+    }
+    return names;
+}
+
 std::span<const LANGID> SystemMessageLanguages()
 {
     return SystemMessageTableData().languages;

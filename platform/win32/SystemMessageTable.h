@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace tarnwick::win32 {
 
@@ -39,10 +40,22 @@ public:
     // The symbolic name, then its aliases, separated by single spaces; names-only entries
     // (HRESULTs of the Win32 facility with names of their own) have no texts.
     std::string_view Names() const;
+    // The same names one by one.
+    std::vector<std::string_view> NameList() const;
 
 private:
     std::size_t index_;
 };
+
+// HRESULT_FROM_WIN32: failure, facility 7, the Win32 code in the low word.
+constexpr bool IsWin32Hresult(DWORD id)
+{
+    return (id & 0xFFFF0000u) == 0x80070000u;
+}
+constexpr DWORD Win32CodeOf(DWORD hresult)
+{
+    return hresult & 0xFFFFu;
+}
 
 // The languages of the table in column order; English is column 0.
 std::span<const LANGID> SystemMessageLanguages();

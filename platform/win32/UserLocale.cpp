@@ -11,12 +11,6 @@ namespace {
 
 constexpr std::size_t kLongestLocaleName = 255;
 
-struct LocaleName {
-    std::string_view language;
-    std::string_view territory;
-    std::string_view modifier;
-};
-
 bool IsAsciiLetter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -48,7 +42,9 @@ std::optional<std::string_view> TakeSuffix(std::string_view& rest, char mark)
     return suffix;
 }
 
-std::optional<LocaleName> SplitLocaleName(std::string_view name)
+}
+
+std::optional<LocaleName> ParseLocaleName(std::string_view name)
 {
     if (name.empty() || name.size() > kLongestLocaleName)
         return std::nullopt;
@@ -67,11 +63,9 @@ std::optional<LocaleName> SplitLocaleName(std::string_view name)
     return LocaleName{rest, *territory, *modifier};
 }
 
-}
-
 std::optional<LANGID> LanguageOfLocaleName(std::string_view name)
 {
-    const auto locale = SplitLocaleName(name);
+    const auto locale = ParseLocaleName(name);
     if (!locale)
         return std::nullopt;
     return LanguageIdOf(locale->language, locale->territory, locale->modifier);

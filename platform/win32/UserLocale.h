@@ -17,6 +17,17 @@ struct LocaleSettings {
     friend bool operator==(const LocaleSettings&, const LocaleSettings&) = default;
 };
 
+struct LocaleName {
+    std::string_view language;
+    std::string_view territory;
+    std::string_view modifier;
+};
+
+// The parts of a POSIX locale name, language[_territory][.codeset][@modifier]: a language
+// of two or three letters, a territory of two letters or three digits; nullopt for a name
+// not of that form, C and POSIX among them.
+std::optional<LocaleName> ParseLocaleName(std::string_view name);
+
 // The full LANGID that a POSIX locale name, language[_territory][.codeset][@modifier],
 // names; nullopt for C, POSIX, a bare charset, an unknown language or a malformed name.
 std::optional<LANGID> LanguageOfLocaleName(std::string_view name);

@@ -81,11 +81,20 @@ TEST(JsonLine, CarriesEveryKey)
     EXPECT_FALSE(win32.contains("severity") || win32.contains("facility") || win32.contains("facility_name"));
 }
 
+// The codes of the reports a search gives.
+std::vector<DWORD> SearchedCodes(const std::vector<std::string>& words, LANGID language)
+{
+    std::vector<DWORD> codes;
+    for (const CodeReport& report : SearchCodes(words, language))
+        codes.push_back(report.code);
+    return codes;
+}
+
 TEST(SearchCodes, FindsCodesByWordsOfTheirMessagesAndNames)
 {
-    const auto sharing = SearchCodes({"sharing", "VIOLATION"}, kEnglish);
+    const auto sharing = SearchedCodes({"sharing", "VIOLATION"}, kEnglish);
     EXPECT_NE(std::find(sharing.begin(), sharing.end(), 32u), sharing.end());
-    EXPECT_EQ(SearchCodes({"sharing_violation"}, kEnglish), (std::vector<DWORD>{32, 0x8010000B}));
+    EXPECT_EQ(SearchedCodes({"sharing_violation"}, kEnglish), (std::vector<DWORD>{32, 0x8010000B}));
     EXPECT_EQ(SearchLine(ReportOf(32, kEnglish)),
         "0x00000020  ERROR_SHARING_VIOLATION  The file could not be opened because another process already has it "
         "open in a way that does not allow sharing.\n");
@@ -93,8 +102,8 @@ TEST(SearchCodes, FindsCodesByWordsOfTheirMessagesAndNames)
     const auto found = [](const std::vector<DWORD>& codes, DWORD code) {
         return std::find(codes.begin(), codes.end(), code) != codes.end();
     };
-    EXPECT_TRUE(found(SearchCodes({"DATEI", "angegebenen", "namen"}, 0x0407), 2));
-    EXPECT_TRUE(found(SearchCodes({"ФАЙЛ", "указанным"}, 0x0419), 2));
+    EXPECT_TRUE(found(SearchedCodes({"DATEI", "angegebenen", "namen"}, 0x0407), 2));
+    EXPECT_TRUE(found(SearchedCodes({"ФАЙЛ", "указанным"}, 0x0419), 2));
     EXPECT_TRUE(SearchCodes({"no-such-word-anywhere"}, kEnglish).empty());
 }
 

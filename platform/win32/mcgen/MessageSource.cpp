@@ -191,6 +191,13 @@ private:
 
 }
 
+std::string Hex(std::uint32_t value, int digits)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%0*X", digits, static_cast<unsigned>(value));
+    return text;
+}
+
 const std::string* MessageEntry::TextIn(std::uint16_t language) const
 {
     const auto text
@@ -210,13 +217,6 @@ std::string Place(const MessageEntry& entry)
     return entry.file + ":" + std::to_string(entry.line);
 }
 
-std::string LanguageNumber(std::uint16_t language)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(language));
-    return text;
-}
-
 // Folds a later entry of the same identifier, from another file, into the first.
 void Merge(MessageEntry& into, MessageEntry&& from)
 {
@@ -234,7 +234,7 @@ void Merge(MessageEntry& into, MessageEntry&& from)
         into.aliases = std::move(from.aliases);
     for (MessageText& text : from.texts) {
         if (into.TextIn(text.language) != nullptr)
-            fail("already has a text in language " + LanguageNumber(text.language));
+            fail("already has a text in language " + Hex(text.language, 4));
         into.texts.push_back(std::move(text));
     }
 }

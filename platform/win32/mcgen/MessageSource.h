@@ -36,6 +36,9 @@ struct MessageEntry {
     const std::string* TextIn(std::uint16_t language) const;
 };
 
+// "0x" and the value in `digits` upper-case hex digits, as the sources write numbers.
+std::string Hex(std::uint32_t value, int digits);
+
 // Throws SourceError naming the file and line of the first fault.
 std::vector<MessageEntry> ParseMessageSource(std::string_view source, const std::string& fileName);
 

@@ -1,6 +1,7 @@
 #include "TableWriter.h"
 
 #include "Languages.h"
+#include "SystemMessageTable.h"
 #include "Transcoder.h"
 
 #include <algorithm>
@@ -12,19 +13,10 @@ namespace tarnwick::mcgen {
 namespace {
 
 constexpr std::uint16_t kEnglish = 0x0409;
-constexpr std::uint32_t kWin32HresultMask = 0xFFFF0000;
-constexpr std::uint32_t kWin32HresultPrefix = 0x80070000;
 
 [[noreturn]] void Fail(const MessageEntry& entry, const std::string& message)
 {
     throw SourceError(entry.file + ":" + std::to_string(entry.line) + ": " + message);
-}
-
-std::string Hex(std::uint32_t value, int digits)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%0*X", digits, static_cast<unsigned>(value));
-    return text;
 }
 
 std::vector<std::uint16_t> LanguageColumns(const std::vector<MessageEntry>& entries)
@@ -52,11 +44,10 @@ void CheckEntry(const MessageEntry& entry, const std::vector<MessageEntry>& entr
     if (entry.symbolicName.empty())
         Fail(entry, "MessageId " + Hex(entry.id, 8) + " has no SymbolicName");
     if (entry.texts.empty()) {
-        const bool win32Hresult = (entry.id & kWin32HresultMask) == kWin32HresultPrefix;
         const auto win32 = std::find_if(entries.begin(), entries.end(), [&](const MessageEntry& e) {
-            return e.id == (entry.id & ~kWin32HresultMask) && e.TextIn(kEnglish) != nullptr;
+            return e.id == win32::Win32CodeOf(entry.id) && e.TextIn(kEnglish) != nullptr;
         });
-        if (!win32Hresult || win32 == entries.end())
+        if (!win32::IsWin32Hresult(entry.id) || win32 == entries.end())
             Fail(entry, "only an HRESULT of the Win32 facility whose Win32 code has a text may have no text");
         return;
     }
