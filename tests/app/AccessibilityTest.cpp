@@ -90,7 +90,7 @@ TEST_F(Accessibility, EveryResultAppearsAsANotificationOfTheResultBox)
     EXPECT_EQ(notification->text(QAccessible::Name), QStringLiteral("Message"));
     EXPECT_EQ(notification->text(QAccessible::Description),
         QStringLiteral("Access was refused. Likely causes: a missing permission, a read-only file or one marked for "
-                       "deletion, a directory opened as a file, or an action that needs administrator rights. "
+                       "deletion, a directory opened as a file, or an action needing administrator rights. "
                        "(Code:00000005)"));
 
     ShowCounter counter;

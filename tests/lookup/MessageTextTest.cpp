@@ -15,7 +15,7 @@ const DisplayCase kEnglishCases[] = {
     {0, "The operation finished without any error.\r\n\n(Code:00000000)\n"},
     {5,
         "Access was refused. Likely causes: a missing permission, a read-only file or one marked for deletion, a "
-        "directory opened as a file, or an action that needs administrator rights.\r\n\n(Code:00000005)\n"},
+        "directory opened as a file, or an action needing administrator rights.\r\n\n(Code:00000005)\n"},
     {193, "%1 cannot be run because it is not a program in a format this system can load.\r\n\n(Code:00000193)\n"},
     {99999, "unknown error code.\n(Code:00099999)\n"},
     {-1, "unknown error code.\n(Code:-0000001)\n"},
