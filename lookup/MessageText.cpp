@@ -30,7 +30,11 @@ SystemMessage FetchSystemMessage(std::int32_t code)
 std::string ComposeMessageText(std::int32_t code)
 {
     const SystemMessage message = FetchSystemMessage(code);
-    const char* const part = message ? message.get() : kUnknownErrorCode;
+    return DisplayText(message ? message.get() : kUnknownErrorCode, code);
+}
+
+std::string DisplayText(const char* part, std::int32_t code)
+{
     const int value = code;
 
     char buffer[256];

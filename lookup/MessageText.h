@@ -11,4 +11,7 @@
 
 std::string ComposeMessageText(std::int32_t code);
 
+// The same display text for a message part that the caller already holds.
+std::string DisplayText(const char* messagePart, std::int32_t code);
+
 #endif

@@ -3,6 +3,7 @@
 #include "AnsiText.h"
 #include "Events.h"
 #include "PropertyTable.h"
+#include "TextOverflow.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -280,9 +281,14 @@ AnsiString TMemo::DoGetText() const
     return ToAnsi(PlainTextEdit()->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
 }
 
+// A text taller than the box gets a scroll bar, so that none of it is out of reach; the
+// box shows none otherwise, as it is a panel of text rather than a document.
 void TMemo::DoSetText(const AnsiString& text)
 {
-    PlainTextEdit()->setPlainText(FromAnsi(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    QPlainTextEdit& box = *PlainTextEdit();
+    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box.setPlainText(FromAnsi(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    box.setVerticalScrollBarPolicy(TextOverflow(box) > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     if (PlainTextEdit()->isReadOnly())
         Announce();
 }

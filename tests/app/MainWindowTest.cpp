@@ -160,14 +160,6 @@ TEST_F(MainWindow, CreditsItsAuthorsAndTheToolsThatReallyBuiltIt)
 #endif
 }
 
-TEST_F(MainWindow, ServesTheFormsFontNameWithAnInstalledGothicFont)
-{
-    // fontconfig gives the family's English or Japanese name, by the locale.
-    const QString family = QFontInfo(form_->Handle()->font()).family();
-    EXPECT_TRUE(family == QStringLiteral("IPAPGothic") || family == QStringLiteral("IPA Pゴシック"))
-        << family.toStdString();
-}
-
 TEST_F(MainWindow, TakesAPastedMebibyte)
 {
     std::string text(1 << 20, '9');

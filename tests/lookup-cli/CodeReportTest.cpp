@@ -24,9 +24,8 @@ TEST(TextBlock, SaysEverythingTheTableKnowsOfAWin32Hresult)
         "  severity    failure\n"
         "  facility    FACILITY_WIN32 (7)\n"
         "  code        32\n"
-        "  message     The file could not be opened because another process already has it open in a way that does "
-        "not allow sharing. This often happens when an editor, a backup tool or a virus scanner holds the file. Close "
-        "the other program or wait until it finishes, then try again.\n");
+        "  message     The file could not be opened because another process has it open without sharing, often an "
+        "editor, a backup tool or a virus scanner. Close that program or wait for it, then try again.\n");
     EXPECT_EQ(TextBlock(ReportOf(2, kJapanese)),
         "0x00000002\n"
         "  signed      2\n"
@@ -96,8 +95,8 @@ TEST(SearchCodes, FindsCodesByWordsOfTheirMessagesAndNames)
     EXPECT_NE(std::find(sharing.begin(), sharing.end(), 32u), sharing.end());
     EXPECT_EQ(SearchedCodes({"sharing_violation"}, kEnglish), (std::vector<DWORD>{32, 0x8010000B}));
     EXPECT_EQ(SearchLine(ReportOf(32, kEnglish)),
-        "0x00000020  ERROR_SHARING_VIOLATION  The file could not be opened because another process already has it "
-        "open in a way that does not allow sharing.\n");
+        "0x00000020  ERROR_SHARING_VIOLATION  The file could not be opened because another process has it open "
+        "without sharing, often an editor, a backup tool or a virus scanner.\n");
     // A word of the chosen language's message, in any case, or of the English one.
     const auto found = [](const std::vector<DWORD>& codes, DWORD code) {
         return std::find(codes.begin(), codes.end(), code) != codes.end();

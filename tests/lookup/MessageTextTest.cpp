@@ -28,12 +28,10 @@ TEST(ComposeMessageText, ShowsTheSystemMessageAndTheCodeLine)
         EXPECT_EQ(ComposeMessageText(c.code), c.text) << "code " << c.code;
 }
 
-TEST(ComposeMessageText, ShowsAMessageLongerThanTheUsualBufferWhole)
+TEST(DisplayText, ShowsAMessageLongerThanTheUsualBufferWhole)
 {
-    const std::string text = ComposeMessageText(32);
-    EXPECT_GT(text.size(), 255u);
-    EXPECT_TRUE(text.starts_with("The file could not be opened because"));
-    EXPECT_TRUE(text.ends_with("then try again.\r\n\n(Code:00000032)\n"));
+    const std::string message = std::string(300, 'x') + ".\r\n";
+    EXPECT_EQ(DisplayText(message.c_str(), -2147024891), message + "\n(Code:-2147024891)\n");
 }
 
 TEST(ComposeMessageText, GivesTheSameTextForTheSameCode)

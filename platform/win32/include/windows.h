@@ -17,6 +17,7 @@ typedef std::uint32_t DWORD;
 typedef unsigned int UINT;
 typedef std::size_t SIZE_T;
 typedef WORD LANGID;
+typedef DWORD LCID;
 
 typedef char CHAR;
 typedef CHAR* LPSTR;
@@ -60,6 +61,14 @@ typedef struct HINSTANCE__* HINSTANCE;
 #define LANG_USER_DEFAULT (MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT))
 #define LANG_SYSTEM_DEFAULT (MAKELANGID(LANG_NEUTRAL, SUBLANG_SYS_DEFAULT))
 
+// The parts of an HRESULT: severity in the top bit, facility in bits 16 to 28, code below.
+#define SEVERITY_SUCCESS 0
+#define SEVERITY_ERROR 1
+#define FACILITY_WIN32 7
+#define HRESULT_CODE(hr) ((hr)&0xFFFF)
+#define HRESULT_FACILITY(hr) (((hr) >> 16) & 0x1fff)
+#define HRESULT_SEVERITY(hr) (((hr) >> 31) & 0x1)
+
 #define FORMAT_MESSAGE_ALLOCATE_BUFFER 0x00000100
 #define FORMAT_MESSAGE_IGNORE_INSERTS 0x00000200
 #define FORMAT_MESSAGE_FROM_STRING 0x00000400
@@ -71,6 +80,8 @@ typedef struct HINSTANCE__* HINSTANCE;
 #define LMEM_FIXED 0x0000
 #define LMEM_ZEROINIT 0x0040
 #define LPTR (LMEM_FIXED | LMEM_ZEROINIT)
+
+#define LOCALE_NAME_MAX_LENGTH 85
 
 #define CP_ACP 0
 #define CP_UTF8 65001
@@ -97,6 +108,9 @@ int WINAPI MulDiv(int nNumber, int nNumerator, int nDenominator);
 
 UINT WINAPI GetACP(void);
 LANGID WINAPI GetUserDefaultUILanguage(void);
+// The language tag of a locale ("pt-BR"), as LCIDToLocaleName writes it; a LANGID is an
+// LCID of the default sort order.
+int WINAPI LCIDToLocaleName(LCID Locale, LPWSTR lpName, int cchName, DWORD dwFlags);
 
 int WINAPI MultiByteToWideChar(
     UINT CodePage, DWORD dwFlags, LPCCH lpMultiByteStr, int cbMultiByte, LPWSTR lpWideCharStr, int cchWideChar);
