@@ -1,6 +1,6 @@
 #include "CodeReport.h"
 
-#include "MessageLanguage.h"
+#include "MessageTable.h"
 
 #include "Languages.h"
 
@@ -81,8 +81,8 @@ CodeReport ReportOf(DWORD code, LANGID language)
     CodeReport report{code, {}, HresultPartsOf(code), std::nullopt, {}};
     if (const auto own = FindSystemMessage(code))
         AppendNames(report.names, *own);
-    if (IsWin32Hresult(code)) {
-        if (const auto win32 = FindSystemMessage(Win32CodeOf(code)))
+    if (HRESULT_SEVERITY(code) == SEVERITY_ERROR && HRESULT_FACILITY(code) == FACILITY_WIN32) {
+        if (const auto win32 = FindSystemMessage(HRESULT_CODE(code)))
             AppendNames(report.names, *win32);
     }
     if (const auto message = FindMessageWithText(code)) {

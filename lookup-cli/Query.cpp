@@ -1,6 +1,6 @@
 #include "Query.h"
 
-#include "SystemMessageTable.h"
+#include "MessageTable.h"
 #include "TextFold.h"
 
 #include <algorithm>
@@ -41,14 +41,10 @@ std::optional<DWORD> Decimal(std::string_view text)
 
 std::optional<DWORD> CodeOfName(std::string_view name)
 {
-    using namespace tarnwick::win32;
-    for (std::size_t i = 0; i < SystemMessageCount(); ++i) {
-        const SystemMessage message = SystemMessageAt(i);
-        const auto names = message.NameList();
-        if (std::any_of(names.begin(), names.end(), [name](auto n) { return EqualsIgnoringAsciiCase(n, name); }))
-            return message.Id();
-    }
-    return std::nullopt;
+    const auto found = tarnwick::win32::FindSystemMessagesByName(name);
+    if (found.empty())
+        return std::nullopt;
+    return found.front().Id();
 }
 
 }

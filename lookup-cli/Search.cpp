@@ -1,6 +1,6 @@
 #include "Search.h"
 
-#include "SystemMessageTable.h"
+#include "MessageTable.h"
 #include "TextFold.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ std::vector<CodeReport> SearchCodes(const std::vector<std::string>& words, LANGI
         CodeReport report = ReportOf(entry.Id(), language);
         std::string haystack(entry.Names());
         haystack.append("\n").append(report.message.value_or(""));
-        haystack.append("\n").append(entry.Text(kEnglishColumn));
+        haystack.append("\n").append(entry.Utf8Text(kEnglishColumn));
         haystack = FoldCase(haystack);
         if (std::all_of(folded.begin(), folded.end(),
                 [&](const std::string& word) { return haystack.find(word) != std::string::npos; }))

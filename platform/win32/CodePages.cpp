@@ -16,18 +16,6 @@ constexpr const char* kUtf16 = std::endian::native == std::endian::little ? "UTF
 constexpr const char* kUtf8 = "UTF-8";
 constexpr char16_t kReplacementCharacter = u'\uFFFD';
 
-std::size_t Utf8CharacterLength(std::string_view bytes)
-{
-    const auto lead = static_cast<unsigned char>(bytes.front());
-    if (lead >= 0xF0)
-        return 4;
-    if (lead >= 0xE0)
-        return 3;
-    if (lead >= 0xC0)
-        return 2;
-    return 1;
-}
-
 std::size_t Utf16CharacterLength(std::string_view bytes)
 {
     const auto unitAt = [bytes](std::size_t index) {
@@ -89,6 +77,28 @@ const ByteTable& ByteTableOf(UINT codePage)
     return tables.emplace_back(codePage, table).second;
 }
 
+// The characters of a single-byte code page with their bytes, in the order of the characters.
+using EncodingTable = std::vector<std::pair<char16_t, char>>;
+
+const EncodingTable& EncodingTableOf(UINT codePage)
+{
+    thread_local std::vector<std::pair<UINT, EncodingTable>> tables;
+    for (const auto& [tableCodePage, table] : tables) {
+        if (tableCodePage == codePage)
+            return table;
+    }
+    const ByteTable& decoding = ByteTableOf(codePage);
+    EncodingTable table;
+    for (std::size_t byte = 0; byte < decoding.size(); ++byte) {
+        if (decoding[byte] != kReplacementCharacter)
+            table.emplace_back(decoding[byte], static_cast<char>(byte));
+    }
+    std::sort(table.begin(), table.end());
+    table.erase(
+        std::unique(table.begin(), table.end(), [](auto a, auto b) { return a.first == b.first; }), table.end());
+    return tables.emplace_back(codePage, std::move(table)).second;
+}
+
 }
 
 std::optional<UINT> SupportedCodePage(UINT codePage)
@@ -101,13 +111,32 @@ std::optional<UINT> SupportedCodePage(UINT codePage)
     return codePage;
 }
 
-EncodedText Utf8ToCodePage(std::string_view utf8, UINT codePage)
+std::string CodePageToUtf8(std::string_view bytes, UINT codePage)
 {
-    // Every code page we convert to keeps ASCII as it is, and most messages are ASCII.
-    if (IsAscii(utf8) || codePage == CP_UTF8)
-        return {std::string(utf8)};
-    Conversion conversion = Transcode(IconvCharsetOf(codePage), kUtf8, utf8, Utf8CharacterLength, "?");
-    return {std::move(conversion.bytes), conversion.replacedAny};
+    // Every code page keeps ASCII as it is, and most messages are ASCII.
+    if (IsAscii(bytes) || codePage == CP_UTF8)
+        return std::string(bytes);
+    return Transcode(kUtf8, IconvCharsetOf(codePage), bytes, SingleByte, "\xEF\xBF\xBD").bytes;
+}
+
+EncodedText CodePageToCodePage(std::string_view bytes, UINT from, UINT to)
+{
+    if (IsAscii(bytes))
+        return {std::string(bytes)};
+    const std::u16string text = CodePageToUtf16(bytes, from);
+    if (IsDoubleByteCodePage(to))
+        return Utf16ToCodePage(text, to, "?");
+    const EncodingTable& table = EncodingTableOf(to);
+    EncodedText encoded;
+    encoded.bytes.reserve(text.size());
+    for (const char16_t character : text) {
+        const auto entry = std::lower_bound(
+            table.begin(), table.end(), character, [](const auto& pair, char16_t c) { return pair.first < c; });
+        const bool found = entry != table.end() && entry->first == character;
+        encoded.bytes += found ? entry->second : '?';
+        encoded.usedDefaultChar = encoded.usedDefaultChar || !found;
+    }
+    return encoded;
 }
 
 std::u16string CodePageToUtf16(std::string_view bytes, UINT codePage)

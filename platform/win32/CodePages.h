@@ -20,8 +20,10 @@ struct EncodedText {
     bool usedDefaultChar = false;
 };
 
-// For a code page that SupportedCodePage accepts.
-EncodedText Utf8ToCodePage(std::string_view utf8, UINT codePage);
+// For code pages that SupportedCodePage accepts. What the target cannot hold becomes "?"
+// (U+FFFD in UTF-8); a single-byte target is written through a table of its characters.
+std::string CodePageToUtf8(std::string_view bytes, UINT codePage);
+EncodedText CodePageToCodePage(std::string_view bytes, UINT from, UINT to);
 std::u16string CodePageToUtf16(std::string_view bytes, UINT codePage);
 // Whether a byte starts a two-byte character in a code page.
 bool IsLeadByte(UINT codePage, unsigned char byte);

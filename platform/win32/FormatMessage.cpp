@@ -3,7 +3,7 @@
 // caller's buffer) and refuses everything else with ERROR_INVALID_PARAMETER rather than
 // guess.
 #include "CodePages.h"
-#include "MessageLanguage.h"
+#include "MessageTable.h"
 
 #include <algorithm>
 #include <cstring>

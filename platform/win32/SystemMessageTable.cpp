@@ -1,10 +1,41 @@
 #include "SystemMessageTable.h"
 
+#include "AsciiText.h"
+#include "CodePages.h"
 #include "Languages.h"
 
 #include <algorithm>
 
 namespace tarnwick::win32 {
+namespace {
+
+// The name that starts at an offset of the names, up to the blank or the end of its entry.
+std::string_view NameAt(std::uint32_t start)
+{
+    const SystemMessageData& data = SystemMessageTableData();
+    const auto end = std::upper_bound(data.nameOffsets.begin(), data.nameOffsets.end(), start);
+    const std::string_view rest = data.names.substr(start, *end - start);
+    return rest.substr(0, rest.find(' '));
+}
+
+std::size_t EntryOfName(std::uint32_t start)
+{
+    const auto offsets = SystemMessageTableData().nameOffsets;
+    return static_cast<std::size_t>(std::upper_bound(offsets.begin(), offsets.end(), start) - offsets.begin()) - 1;
+}
+
+struct NameOrder {
+    bool operator()(std::uint32_t start, std::string_view name) const
+    {
+        return CompareIgnoringAsciiCase(NameAt(start), name) < 0;
+    }
+    bool operator()(std::string_view name, std::uint32_t start) const
+    {
+        return CompareIgnoringAsciiCase(name, NameAt(start)) < 0;
+    }
+};
+
+}
 
 DWORD SystemMessage::Id() const
 {
@@ -16,6 +47,11 @@ std::string_view SystemMessage::Text(std::size_t column) const
     const SystemMessageData& data = SystemMessageTableData();
     const std::size_t at = index_ * data.languages.size() + column;
     return data.texts.substr(data.textOffsets[at], data.textOffsets[at + 1] - data.textOffsets[at]);
+}
+
+std::string SystemMessage::Utf8Text(std::size_t column) const
+{
+    return CodePageToUtf8(Text(column), AnsiCodePageOf(SystemMessageLanguages()[column]));
 }
 
 std::string_view SystemMessage::Names() const
@@ -59,20 +95,15 @@ std::optional<SystemMessage> FindSystemMessage(DWORD id)
     return SystemMessage(static_cast<std::size_t>(entry - ids.begin()));
 }
 
-std::optional<std::size_t> ColumnServing(LANGID language)
+std::vector<SystemMessage> FindSystemMessagesByName(std::string_view name)
 {
-    const auto languages = SystemMessageLanguages();
-    std::optional<std::size_t> sameLanguage;
-    for (std::size_t column = 0; column < languages.size(); ++column) {
-        if (languages[column] == language)
-            return column;
-        if (PRIMARYLANGID(languages[column]) != PRIMARYLANGID(language))
-            continue;
-        // Of several sublanguages, the one written in the same script, which shares its code page.
-        if (!sameLanguage || AnsiCodePageOf(languages[column]) == AnsiCodePageOf(language))
-            sameLanguage = column;
-    }
-    return sameLanguage;
+    const auto index = SystemMessageTableData().nameIndex;
+    const auto [first, last] = std::equal_range(index.begin(), index.end(), name, NameOrder{});
+    std::vector<SystemMessage> found;
+    for (auto it = first; it != last; ++it)
+        found.emplace_back(EntryOfName(*it));
+    std::sort(found.begin(), found.end(), [](SystemMessage a, SystemMessage b) { return a.Id() < b.Id(); });
+    return found;
 }
 
 }

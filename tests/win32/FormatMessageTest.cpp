@@ -1,4 +1,4 @@
-#include "SystemMessageTable.h"
+#include "MessageTable.h"
 
 #include <windows.h>
 
@@ -134,8 +134,8 @@ TEST(LocalFree, AcceptsNullAndReturnsNullOnSuccess)
 TEST(FormatMessageAJapanese, ReturnsCodePage932BytesAndTheirLength)
 {
     const Result result = Format(kAccessDenied);
-    const std::string_view utf8
-        = tarnwick::win32::FindSystemMessage(kAccessDenied)->Text(*tarnwick::win32::ColumnServing(0x0411));
+    const std::string utf8
+        = tarnwick::win32::FindSystemMessage(kAccessDenied)->Utf8Text(*tarnwick::win32::ColumnServing(0x0411));
     std::u16string fromTable(utf8.size(), u'\0');
     fromTable.resize(static_cast<std::size_t>(MultiByteToWideChar(
         CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), fromTable.data(), static_cast<int>(fromTable.size()))));

@@ -1,5 +1,5 @@
 // Which language's text serves a user, and the bytes it takes in the code page.
-#include "MessageLanguage.h"
+#include "MessageTable.h"
 #include "UserLocale.h"
 
 #include <gtest/gtest.h>

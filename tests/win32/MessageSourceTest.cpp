@@ -166,7 +166,8 @@ TEST(TableSource, RefusesEntriesTheTableCannotServe)
 TEST(Literal, EscapesWhatWouldEndOrChangeTheLiteral)
 {
     EXPECT_EQ(tarnwick::mcgen::Literal("a\"b\\c?\r\n"), "\"a\\\"b\\\\c\\077\\015\\012\"");
-    EXPECT_EQ(tarnwick::mcgen::Literal("\303\244\177"), "\"\303\244\\177\"");
+    // Texts are bytes of a code page, which need not be the source's UTF-8.
+    EXPECT_EQ(tarnwick::mcgen::Literal("\344\177"), "\"\\344\\177\"");
 }
 
 }

@@ -1,10 +1,11 @@
 // Checks the whole system message table: its sources and what was compiled from them.
+#include "MessageTable.h"
 #include "MessageSource.h"
-#include "SystemMessageTable.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -140,9 +141,26 @@ TEST(MessageTable, CompiledTableIsSortedAndMatchesItsSources)
         EXPECT_EQ(message.Names(), NamesOf(source));
         for (std::size_t column = 0; column < languages.size(); ++column) {
             const std::string* text = source.TextIn(languages[column]);
-            EXPECT_EQ(message.Text(column), text != nullptr ? *text : "") << Where(source);
+            EXPECT_EQ(message.Utf8Text(column), text != nullptr ? *text : "") << Where(source);
         }
     }
+}
+
+TEST(MessageTable, FindsEveryNameInAnyCaseThroughItsIndex)
+{
+    using namespace tarnwick::win32;
+    for (const MessageEntry& source : Sources()) {
+        std::vector<std::string> names{source.symbolicName};
+        names.insert(names.end(), source.aliases.begin(), source.aliases.end());
+        for (std::string name : names) {
+            std::transform(name.begin(), name.end(), name.begin(), [](char c) { return std::tolower(c); });
+            const auto found = FindSystemMessagesByName(name);
+            EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](SystemMessage m) { return m.Id() == source.id; }))
+                << name;
+        }
+    }
+    EXPECT_TRUE(FindSystemMessagesByName("ERROR_ACCES_DENIED").empty());
+    EXPECT_TRUE(FindSystemMessagesByName("").empty());
 }
 
 }

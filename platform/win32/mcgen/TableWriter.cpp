@@ -1,11 +1,12 @@
 #include "TableWriter.h"
 
+#include "AsciiText.h"
 #include "Languages.h"
-#include "SystemMessageTable.h"
 #include "Transcoder.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -33,10 +34,14 @@ std::vector<std::uint16_t> LanguageColumns(const std::vector<MessageEntry>& entr
     return columns;
 }
 
-bool FitsCodePage(const std::string& utf8, UINT codePage)
+// The text in its language's ANSI code page; nullopt where that page cannot hold it.
+std::optional<std::string> InCodePage(const std::string& utf8, UINT codePage)
 {
     const auto byteByByte = [](std::string_view) -> std::size_t { return 1; };
-    return !win32::Transcode(win32::IconvCharsetOf(codePage), "UTF-8", utf8, byteByByte, "").replacedAny;
+    win32::Conversion conversion = win32::Transcode(win32::IconvCharsetOf(codePage), "UTF-8", utf8, byteByByte, "");
+    if (conversion.replacedAny)
+        return std::nullopt;
+    return std::move(conversion.bytes);
 }
 
 void CheckEntry(const MessageEntry& entry, const std::vector<MessageEntry>& entries)
@@ -44,22 +49,27 @@ void CheckEntry(const MessageEntry& entry, const std::vector<MessageEntry>& entr
     if (entry.symbolicName.empty())
         Fail(entry, "MessageId " + Hex(entry.id, 8) + " has no SymbolicName");
     if (entry.texts.empty()) {
-        const auto win32 = std::find_if(entries.begin(), entries.end(), [&](const MessageEntry& e) {
-            return e.id == win32::Win32CodeOf(entry.id) && e.TextIn(kEnglish) != nullptr;
-        });
-        if (!win32::IsWin32Hresult(entry.id) || win32 == entries.end())
+        const bool win32Hresult
+            = HRESULT_SEVERITY(entry.id) == SEVERITY_ERROR && HRESULT_FACILITY(entry.id) == FACILITY_WIN32;
+        const auto win32 = std::find_if(entries.begin(), entries.end(),
+            [&](const MessageEntry& e) { return e.id == HRESULT_CODE(entry.id) && e.TextIn(kEnglish) != nullptr; });
+        if (!win32Hresult || win32 == entries.end())
             Fail(entry, "only an HRESULT of the Win32 facility whose Win32 code has a text may have no text");
         return;
     }
     if (entry.TextIn(kEnglish) == nullptr)
         Fail(entry, "every message needs an English text");
-    for (const MessageText& text : entry.texts) {
-        const UINT codePage = win32::AnsiCodePageOf(text.language);
-        if (!FitsCodePage(text.text, codePage))
-            Fail(entry,
-                "the text in language " + Hex(text.language, 4) + " is not UTF-8 that code page "
-                    + std::to_string(codePage) + " can hold");
-    }
+}
+
+std::string EncodedText(const MessageEntry& entry, const MessageText& text)
+{
+    const UINT codePage = win32::AnsiCodePageOf(text.language);
+    auto encoded = InCodePage(text.text, codePage);
+    if (!encoded)
+        Fail(entry,
+            "the text in language " + Hex(text.language, 4) + " is not UTF-8 that code page " + std::to_string(codePage)
+                + " can hold");
+    return std::move(*encoded);
 }
 
 std::string Names(const MessageEntry& entry)
@@ -68,6 +78,22 @@ std::string Names(const MessageEntry& entry)
     for (const std::string& alias : entry.aliases)
         names.append(" ").append(alias);
     return names;
+}
+
+struct IndexedName {
+    std::string_view name;
+    std::uint32_t start; // its offset in the names of the table
+};
+
+// The index of the names: their offsets, in the order of the names in upper case.
+std::vector<std::uint32_t> NameIndex(std::vector<IndexedName> names)
+{
+    std::stable_sort(names.begin(), names.end(),
+        [](const IndexedName& a, const IndexedName& b) { return win32::CompareIgnoringAsciiCase(a.name, b.name) < 0; });
+    std::vector<std::uint32_t> starts;
+    for (const IndexedName& name : names)
+        starts.push_back(name.start);
+    return starts;
 }
 
 // Numbers written eight to a line.
@@ -89,7 +115,7 @@ std::string Literal(const std::string& text)
         if (c == '"' || c == '\\') {
             literal += '\\';
             literal += c;
-        } else if (byte < 0x20 || byte == 0x7F || c == '?') {
+        } else if (byte < 0x20 || byte >= 0x7F || c == '?') {
             char escape[5];
             std::snprintf(escape, sizeof escape, "\\%03o", byte);
             literal += escape;
@@ -108,21 +134,31 @@ std::string TableSource(const std::vector<MessageEntry>& entries)
     std::vector<std::uint32_t> ids;
     std::vector<std::uint32_t> textOffsets{0};
     std::vector<std::uint32_t> nameOffsets{0};
+    std::vector<IndexedName> indexedNames;
+    std::uint32_t nameSize = 0;
     std::ostringstream texts;
     std::ostringstream names;
     std::uint32_t textSize = 0;
-    std::uint32_t nameSize = 0;
     for (const MessageEntry& entry : entries) {
         CheckEntry(entry, entries);
         ids.push_back(entry.id);
         for (const std::uint16_t language : languages) {
-            if (const std::string* text = entry.TextIn(language)) {
-                texts << "\n        " << Literal(*text);
-                textSize += static_cast<std::uint32_t>(text->size());
+            const auto text = std::find_if(entry.texts.begin(), entry.texts.end(),
+                [language](const MessageText& t) { return t.language == language; });
+            if (text != entry.texts.end()) {
+                const std::string bytes = EncodedText(entry, *text);
+                texts << "\n        " << Literal(bytes);
+                textSize += static_cast<std::uint32_t>(bytes.size());
             }
             textOffsets.push_back(textSize);
         }
         const std::string entryNames = Names(entry);
+        indexedNames.push_back({entry.symbolicName, nameSize});
+        std::uint32_t aliasStart = nameSize + static_cast<std::uint32_t>(entry.symbolicName.size()) + 1;
+        for (const std::string& alias : entry.aliases) {
+            indexedNames.push_back({alias, aliasStart});
+            aliasStart += static_cast<std::uint32_t>(alias.size()) + 1;
+        }
         names << "\n        " << Literal(entryNames);
         nameSize += static_cast<std::uint32_t>(entryNames.size());
         nameOffsets.push_back(nameSize);
@@ -138,13 +174,16 @@ std::string TableSource(const std::vector<MessageEntry>& entries)
         out << Hex(language, 4) << (language == languages.back() ? "" : ", ");
     out << "};\n    static constexpr DWORD kIds[] = {";
     WriteNumbers(out, ids, [](std::uint32_t id) { return Hex(id, 8) + "u"; });
+    const auto decimal = [](std::uint32_t offset) { return std::to_string(offset) + "u"; };
     out << "    static constexpr std::uint32_t kTextOffsets[] = {";
-    WriteNumbers(out, textOffsets, [](std::uint32_t offset) { return std::to_string(offset) + "u"; });
+    WriteNumbers(out, textOffsets, decimal);
     out << "    static constexpr std::uint32_t kNameOffsets[] = {";
-    WriteNumbers(out, nameOffsets, [](std::uint32_t offset) { return std::to_string(offset) + "u"; });
+    WriteNumbers(out, nameOffsets, decimal);
+    out << "    static constexpr std::uint32_t kNameIndex[] = {";
+    WriteNumbers(out, NameIndex(indexedNames), decimal);
     out << "    static constexpr char kTexts[] =" << texts.str() << ";\n"
         << "    static constexpr char kNames[] =" << names.str() << ";\n"
-        << "    static constexpr SystemMessageData kData{kLanguages, kIds, kTextOffsets, kNameOffsets,\n"
+        << "    static constexpr SystemMessageData kData{kLanguages, kIds, kTextOffsets, kNameOffsets, kNameIndex,\n"
            "        {kTexts, sizeof kTexts - 1}, {kNames, sizeof kNames - 1}};\n"
            "    return kData;\n}\n\n}\n";
     return out.str();

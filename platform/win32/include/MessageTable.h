@@ -1,0 +1,75 @@
+// The system message table of the KERNEL32 stand-in as data, for programs that show more
+// of it than FormatMessageA does: every entry with its symbolic names, its text in each
+// language of the table, and which language serves a user. FormatMessageA reads the same
+// table; on Windows a program would read its own copy of these facts.
+#ifndef TARNWICK_WIN32_MESSAGE_TABLE_H
+#define TARNWICK_WIN32_MESSAGE_TABLE_H
+
+#include <windows.h>
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnwick::win32 {
+
+class SystemMessage {
+public:
+    explicit SystemMessage(std::size_t index) : index_(index) { }
+
+    DWORD Id() const;
+    // The symbolic name, then its aliases, separated by single spaces.
+    std::string_view Names() const;
+    std::vector<std::string_view> NameList() const;
+    // The text in one column of SystemMessageLanguages(), in that language's ANSI code
+    // page, each line ended by CR LF; empty where the entry has none. Names-only entries
+    // (HRESULTs of the Win32 facility with names of their own) have no texts.
+    std::string_view Text(std::size_t column) const;
+    // The same text in UTF-8.
+    std::string Utf8Text(std::size_t column) const;
+
+private:
+    std::size_t index_;
+};
+
+// The languages of the table in column order; English is column 0.
+std::span<const LANGID> SystemMessageLanguages();
+constexpr std::size_t kEnglishColumn = 0;
+
+std::size_t SystemMessageCount();
+SystemMessage SystemMessageAt(std::size_t index);
+
+// The entry for an identifier, or nullopt where the table has none.
+std::optional<SystemMessage> FindSystemMessage(DWORD id);
+
+// The entries that carry a symbolic name, in any ASCII case, in the order of their
+// identifiers: none, one, or for a few names that the headers give two values, two.
+std::vector<SystemMessage> FindSystemMessagesByName(std::string_view name);
+
+// The entry that holds the text of an identifier: its own, or for an HRESULT of the
+// Win32 facility that has no text of its own, the Win32 code's.
+std::optional<SystemMessage> FindMessageWithText(DWORD id);
+
+// The column that serves a language: the language itself, else another sublanguage of
+// it (Hong Kong and Macao read Traditional Chinese, Singapore Simplified); nullopt where
+// the table does not speak the language.
+std::optional<std::size_t> ColumnServing(LANGID language);
+
+struct ServedText {
+    std::string text; // in the code page asked for
+    LANGID language; // of the column that served it
+};
+
+// A language the caller names is served in that language or another sublanguage of it,
+// with "?" for what the code page cannot hold; nullopt where the table lacks it. The
+// user's default language falls back to English where the table lacks it or where the
+// code page cannot hold its text, so that the user never reads a row of question marks.
+// The code page may be CP_UTF8.
+std::optional<ServedText> ServeMessageText(SystemMessage message, LANGID language, bool userDefault, UINT codePage);
+
+}
+
+#endif
