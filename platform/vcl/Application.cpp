@@ -4,6 +4,7 @@
 #include "FontAliases.h"
 #include "XpmResource.hpp"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -13,6 +14,8 @@
 #include <cstdlib>
 #include <exception>
 #include <string>
+
+#include <xcb/xcb.h>
 
 TApplication* Application = nullptr;
 
@@ -37,6 +40,30 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
         std::_Exit(EXIT_FAILURE);
     }
 }
+
+// A window manager or a tool such as xdotool can destroy the main window on the X server
+// without asking it to close. The program then ends as after a close, rather than run on
+// with no window.
+class MainWindowDestroyedFilter : public QAbstractNativeEventFilter {
+public:
+    explicit MainWindowDestroyedFilter(const QWidget& window) : window_(window) { }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) != XCB_DESTROY_NOTIFY)
+            return false;
+        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+        if (destroyed->window == window_.internalWinId())
+            QCoreApplication::exit(0);
+        return false;
+    }
+
+private:
+    const QWidget& window_;
+};
 
 }
 
@@ -70,7 +97,10 @@ void TApplication::Run()
         return;
     QGuiApplication::setApplicationDisplayName(FromAnsi(Title));
     mainForm_->Show();
+    MainWindowDestroyedFilter destroyedFilter(*mainForm_->Handle());
+    qtApplication_->installNativeEventFilter(&destroyedFilter);
     QApplication::exec();
+    qtApplication_->removeNativeEventFilter(&destroyedFilter);
 }
 
 void TApplication::ShowException(Exception* E)

@@ -146,6 +146,16 @@ def main(program):
         check(notifications[2:] == [("Message", result)], "that result appears as a notification",
               repr(notifications[2:]))
         check(has_state(code_box, pyatspi.STATE_FOCUSED), "the focus is back in the code box")
+
+        # A window destroyed on the X server, not closed, ends the program all the same.
+        ids = subprocess.run(["xdotool", "search", "--pid", str(tarnwick.pid), "--name", "^Tarnwick$"],
+                             capture_output=True, text=True).stdout.split()
+        subprocess.run(["xdotool", "windowclose", ids[0]] if ids else ["false"])
+        try:
+            status = tarnwick.wait(10)
+        except subprocess.TimeoutExpired:
+            status = None
+        check(status == 0, "the program ends with status 0 when its window is destroyed", repr(status))
     finally:
         pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
         tarnwick.terminate()
