@@ -86,7 +86,8 @@ CodeReport ReportOf(DWORD code, LANGID language)
             AppendNames(report.names, *win32);
     }
     if (const auto message = FindMessageWithText(code)) {
-        if (const auto served = ServeMessageText(*message, language, true, CP_UTF8)) {
+        std::string scratch;
+        if (const auto served = ServeMessageText(*message, language, true, CP_UTF8, scratch)) {
             report.message = OneLine(served->text);
             report.language = LanguageTagOf(served->language);
         }

@@ -2,14 +2,14 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstddef>
-#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
 
 constexpr char kUnknownErrorCode[] = "unknown error code.";
-constexpr char kDisplayFormat[] = "%s\n(Code:%08d)\n";
 
 struct LocalFreeDeleter {
     void operator()(char* text) const { LocalFree(text); }
@@ -35,18 +35,31 @@ std::string ComposeMessageText(std::int32_t code)
 
 std::string DisplayText(const char* part, std::int32_t code)
 {
-    const int value = code;
+    // "%s\n(Code:%08d)\n": the code in decimal, zero-padded to eight characters, a minus
+    // sign counting toward the eight and standing before the zeros.
+    char number[11]; // a sign and ten digits
+    char* const end = number + sizeof number;
+    char* digits = end;
+    std::uint32_t magnitude = code < 0 ? 0u - static_cast<std::uint32_t>(code) : static_cast<std::uint32_t>(code);
+    do {
+        *--digits = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    const std::ptrdiff_t width = code < 0 ? 7 : 8;
+    while (end - digits < width)
+        *--digits = '0';
+    if (code < 0)
+        *--digits = '-';
 
-    char buffer[256];
-    const int length = std::snprintf(buffer, sizeof buffer, kDisplayFormat, part, value);
-    if (length < 0)
-        return std::string();
-    const auto size = static_cast<std::size_t>(length);
-    if (size < sizeof buffer)
-        return std::string(buffer, size);
-
-    // Some system messages are longer than the usual buffer: compose them whole.
-    std::string text(size, '\0');
-    std::snprintf(text.data(), size + 1, kDisplayFormat, part, value);
+    // Laid out in place, with one allocation: the text is composed for every lookup.
+    constexpr char kCodeLine[] = "\n(Code:";
+    const std::size_t partLength = std::strlen(part);
+    const auto numberLength = static_cast<std::size_t>(end - digits);
+    std::string text(partLength + sizeof kCodeLine - 1 + numberLength + 2, '\0');
+    char* out = std::copy_n(part, partLength, text.data());
+    out = std::copy_n(kCodeLine, sizeof kCodeLine - 1, out);
+    out = std::copy_n(digits, numberLength, out);
+    *out++ = ')';
+    *out = '\n';
     return text;
 }

@@ -43,21 +43,28 @@ DWORD Fail(DWORD error)
     return 0;
 }
 
-DWORD Store(const std::string& text, bool allocate, LPSTR buffer, DWORD size)
+DWORD Store(std::string_view text, bool allocate, LPSTR buffer, DWORD size)
 {
+    char* target = buffer;
     if (allocate) {
-        const SIZE_T bytes = std::max<SIZE_T>(text.size() + 1, size);
-        auto* block = static_cast<char*>(LocalAlloc(LMEM_FIXED, bytes));
-        if (block == nullptr)
+        target = static_cast<char*>(LocalAlloc(LMEM_FIXED, std::max<SIZE_T>(text.size() + 1, size)));
+        if (target == nullptr)
             return Fail(ERROR_NOT_ENOUGH_MEMORY);
-        std::memcpy(block, text.c_str(), text.size() + 1);
-        *reinterpret_cast<LPSTR*>(buffer) = block;
-    } else {
-        if (text.size() + 1 > size)
-            return Fail(ERROR_INSUFFICIENT_BUFFER);
-        std::memcpy(buffer, text.c_str(), text.size() + 1);
+        *reinterpret_cast<LPSTR*>(buffer) = target;
+    } else if (text.size() + 1 > size) {
+        return Fail(ERROR_INSUFFICIENT_BUFFER);
     }
+    std::memcpy(target, text.data(), text.size());
+    target[text.size()] = '\0';
     return static_cast<DWORD>(text.size());
+}
+
+// The process's ANSI code page, as far as it can be converted to; it does not change
+// while the process runs.
+UINT ProcessCodePage()
+{
+    static const UINT codePage = SupportedCodePage(CP_ACP).value_or(CP_UTF8);
+    return codePage;
 }
 
 }
@@ -73,9 +80,9 @@ DWORD WINAPI FormatMessageA(DWORD dwFlags, LPCVOID /*lpSource: unused with FROM_
     const auto message = FindMessageWithText(dwMessageId);
     if (!message)
         return Fail(ERROR_MR_MID_NOT_FOUND);
-    const auto codePage = SupportedCodePage(CP_ACP);
+    std::string scratch;
     const auto served
-        = ServeMessageText(*message, language->language, language->userDefault, codePage.value_or(CP_UTF8));
+        = ServeMessageText(*message, language->language, language->userDefault, ProcessCodePage(), scratch);
     if (!served)
         return Fail(ERROR_RESOURCE_LANG_NOT_FOUND);
     return Store(served->text, (dwFlags & FORMAT_MESSAGE_ALLOCATE_BUFFER) != 0, lpBuffer, nSize);

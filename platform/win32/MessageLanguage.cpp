@@ -4,7 +4,7 @@
 // converts.
 #include "CodePages.h"
 #include "Languages.h"
-#include "MessageTable.h"
+#include "SystemMessageTable.h"
 
 namespace tarnwick::win32 {
 namespace {
@@ -22,15 +22,39 @@ std::optional<DWORD> Win32CodeOf(DWORD hresult)
     return HRESULT_CODE(hresult);
 }
 
-EncodedText InCodePage(SystemMessage message, std::size_t column, UINT codePage)
+std::optional<std::size_t> FindColumnServing(LANGID language)
 {
-    const std::string_view text = message.Text(column);
-    const UINT stored = AnsiCodePageOf(SystemMessageLanguages()[column]);
+    const auto languages = SystemMessageLanguages();
+    std::optional<std::size_t> sameLanguage;
+    for (std::size_t column = 0; column < languages.size(); ++column) {
+        if (languages[column] == language)
+            return column;
+        if (PRIMARYLANGID(languages[column]) != PRIMARYLANGID(language))
+            continue;
+        // Of several sublanguages, the one written in the same script, which shares its code page.
+        if (!sameLanguage || CodePageOfColumn(column) == AnsiCodePageOf(language))
+            sameLanguage = column;
+    }
+    return sameLanguage;
+}
+
+// The text of a column in a code page; false where the code page lacks a character of it.
+bool InCodePage(SystemMessage message, std::size_t column, UINT codePage, std::string& scratch, std::string_view& text)
+{
+    text = message.Text(column);
+    const UINT stored = CodePageOfColumn(column);
     if (stored == codePage)
-        return {std::string(text)};
-    if (codePage == CP_UTF8)
-        return {CodePageToUtf8(text, stored)};
-    return CodePageToCodePage(text, stored, codePage);
+        return true;
+    bool complete = true;
+    if (codePage == CP_UTF8) {
+        scratch = CodePageToUtf8(text, stored);
+    } else {
+        EncodedText encoded = CodePageToCodePage(text, stored, codePage);
+        scratch = std::move(encoded.bytes);
+        complete = !encoded.usedDefaultChar;
+    }
+    text = scratch;
+    return complete;
 }
 
 }
@@ -48,33 +72,26 @@ std::optional<SystemMessage> FindMessageWithText(DWORD id)
 
 std::optional<std::size_t> ColumnServing(LANGID language)
 {
-    const auto languages = SystemMessageLanguages();
-    std::optional<std::size_t> sameLanguage;
-    for (std::size_t column = 0; column < languages.size(); ++column) {
-        if (languages[column] == language)
-            return column;
-        if (PRIMARYLANGID(languages[column]) != PRIMARYLANGID(language))
-            continue;
-        // Of several sublanguages, the one written in the same script, which shares its code page.
-        if (!sameLanguage || AnsiCodePageOf(languages[column]) == AnsiCodePageOf(language))
-            sameLanguage = column;
-    }
-    return sameLanguage;
+    // The user's language is asked for on almost every call, and does not change.
+    static const LANGID userLanguage = GetUserDefaultUILanguage();
+    static const std::optional<std::size_t> userColumn = FindColumnServing(userLanguage);
+    return language == userLanguage ? userColumn : FindColumnServing(language);
 }
 
-std::optional<ServedText> ServeMessageText(SystemMessage message, LANGID language, bool userDefault, UINT codePage)
+std::optional<ServedText> ServeMessageText(
+    SystemMessage message, LANGID language, bool userDefault, UINT codePage, std::string& scratch)
 {
-    const auto english = [&]() -> std::optional<ServedText> {
-        return ServedText{
-            InCodePage(message, kEnglishColumn, codePage).bytes, SystemMessageLanguages()[kEnglishColumn]};
-    };
+    const auto languages = SystemMessageLanguages();
+    std::string_view text;
     const auto column = ColumnServing(language);
-    if (!column || message.Text(*column).empty())
-        return userDefault ? english() : std::nullopt;
-    EncodedText encoded = InCodePage(message, *column, codePage);
-    if (encoded.usedDefaultChar && userDefault)
-        return english();
-    return ServedText{std::move(encoded.bytes), SystemMessageLanguages()[*column]};
+    if (column && !message.Text(*column).empty()) {
+        if (InCodePage(message, *column, codePage, scratch, text) || !userDefault)
+            return ServedText{text, languages[*column]};
+    } else if (!userDefault) {
+        return std::nullopt;
+    }
+    InCodePage(message, kEnglishColumn, codePage, scratch, text);
+    return ServedText{text, languages[kEnglishColumn]};
 }
 
 }

@@ -2,7 +2,6 @@
 
 #include "AsciiText.h"
 #include "CodePages.h"
-#include "Languages.h"
 
 #include <algorithm>
 
@@ -12,7 +11,7 @@ namespace {
 // The name that starts at an offset of the names, up to the blank or the end of its entry.
 std::string_view NameAt(std::uint32_t start)
 {
-    const SystemMessageData& data = SystemMessageTableData();
+    const SystemMessageData& data = kSystemMessageTable;
     const auto end = std::upper_bound(data.nameOffsets.begin(), data.nameOffsets.end(), start);
     const std::string_view rest = data.names.substr(start, *end - start);
     return rest.substr(0, rest.find(' '));
@@ -20,7 +19,7 @@ std::string_view NameAt(std::uint32_t start)
 
 std::size_t EntryOfName(std::uint32_t start)
 {
-    const auto offsets = SystemMessageTableData().nameOffsets;
+    const auto offsets = kSystemMessageTable.nameOffsets;
     return static_cast<std::size_t>(std::upper_bound(offsets.begin(), offsets.end(), start) - offsets.begin()) - 1;
 }
 
@@ -39,24 +38,24 @@ struct NameOrder {
 
 DWORD SystemMessage::Id() const
 {
-    return SystemMessageTableData().ids[index_];
+    return kSystemMessageTable.ids[index_];
 }
 
 std::string_view SystemMessage::Text(std::size_t column) const
 {
-    const SystemMessageData& data = SystemMessageTableData();
+    const SystemMessageData& data = kSystemMessageTable;
     const std::size_t at = index_ * data.languages.size() + column;
     return data.texts.substr(data.textOffsets[at], data.textOffsets[at + 1] - data.textOffsets[at]);
 }
 
 std::string SystemMessage::Utf8Text(std::size_t column) const
 {
-    return CodePageToUtf8(Text(column), AnsiCodePageOf(SystemMessageLanguages()[column]));
+    return CodePageToUtf8(Text(column), kSystemMessageTable.codePages[column]);
 }
 
 std::string_view SystemMessage::Names() const
 {
-    const SystemMessageData& data = SystemMessageTableData();
+    const SystemMessageData& data = kSystemMessageTable;
     return data.names.substr(data.nameOffsets[index_], data.nameOffsets[index_ + 1] - data.nameOffsets[index_]);
 }
 
@@ -73,12 +72,12 @@ std::vector<std::string_view> SystemMessage::NameList() const
 
 std::span<const LANGID> SystemMessageLanguages()
 {
-    return SystemMessageTableData().languages;
+    return kSystemMessageTable.languages;
 }
 
 std::size_t SystemMessageCount()
 {
-    return SystemMessageTableData().ids.size();
+    return kSystemMessageTable.ids.size();
 }
 
 SystemMessage SystemMessageAt(std::size_t index)
@@ -88,16 +87,28 @@ SystemMessage SystemMessageAt(std::size_t index)
 
 std::optional<SystemMessage> FindSystemMessage(DWORD id)
 {
-    const auto ids = SystemMessageTableData().ids;
-    const auto entry = std::lower_bound(ids.begin(), ids.end(), id);
-    if (entry == ids.end() || *entry != id)
+    // A binary search without branches on the data, which a lookup of a code that the
+    // table lacks, the common case of a sweep, makes as fast as one that finds it.
+    const auto ids = kSystemMessageTable.ids;
+    const DWORD* first = ids.data();
+    for (std::size_t count = ids.size(); count > 1;) {
+        const std::size_t half = count / 2;
+        first = first[half - 1] < id ? first + half : first;
+        count -= half;
+    }
+    if (ids.empty() || *first != id)
         return std::nullopt;
-    return SystemMessage(static_cast<std::size_t>(entry - ids.begin()));
+    return SystemMessage(static_cast<std::size_t>(first - ids.data()));
+}
+
+UINT CodePageOfColumn(std::size_t column)
+{
+    return kSystemMessageTable.codePages[column];
 }
 
 std::vector<SystemMessage> FindSystemMessagesByName(std::string_view name)
 {
-    const auto index = SystemMessageTableData().nameIndex;
+    const auto index = kSystemMessageTable.nameIndex;
     const auto [first, last] = std::equal_range(index.begin(), index.end(), name, NameOrder{});
     std::vector<SystemMessage> found;
     for (auto it = first; it != last; ++it)

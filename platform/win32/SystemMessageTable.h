@@ -15,12 +15,14 @@
 
 namespace tarnwick::win32 {
 
-// For entry i and language column c, the text runs from textOffsets[i * languages.size()
+// For language column c, codePages[c] is the ANSI code page of languages[c], in which
+// its texts are stored. For entry i and language column c, the text runs from textOffsets[i * languages.size()
 // + c] to the next offset (empty where the entry has none), and its names from
 // nameOffsets[i] to nameOffsets[i + 1]. nameIndex holds the offset in `names` of every
 // name, in the order of the names in upper case.
 struct SystemMessageData {
     std::span<const LANGID> languages;
+    std::span<const UINT> codePages;
     std::span<const DWORD> ids;
     std::span<const std::uint32_t> textOffsets;
     std::span<const std::uint32_t> nameOffsets;
@@ -29,7 +31,11 @@ struct SystemMessageData {
     std::string_view names;
 };
 
-const SystemMessageData& SystemMessageTableData();
+// Defined in the table's library, as constant data that needs no code to set up.
+extern const SystemMessageData kSystemMessageTable;
+
+// The code page in which a column's texts are stored.
+UINT CodePageOfColumn(std::size_t column);
 
 }
 

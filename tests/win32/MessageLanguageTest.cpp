@@ -17,7 +17,8 @@ constexpr DWORD kBadExeFormat = 193;
 
 std::optional<LANGID> ServedLanguage(DWORD id, LANGID language, bool userDefault, UINT codePage)
 {
-    const auto served = ServeMessageText(*FindMessageWithText(id), language, userDefault, codePage);
+    std::string scratch;
+    const auto served = ServeMessageText(*FindMessageWithText(id), language, userDefault, codePage, scratch);
     return served ? std::optional(served->language) : std::nullopt;
 }
 
@@ -72,7 +73,8 @@ TEST(ServeMessageText, TheUsersLanguageFallsBackToEnglishWhereTheCodePageCannotH
 
 TEST(ServeMessageText, ANamedLanguageIsServedInItsOwnTextOrNotAtAll)
 {
-    const auto japanese = ServeMessageText(*FindMessageWithText(kFileNotFound), 0x0411, false, 1252);
+    std::string scratch;
+    const auto japanese = ServeMessageText(*FindMessageWithText(kFileNotFound), 0x0411, false, 1252, scratch);
     ASSERT_TRUE(japanese);
     EXPECT_EQ(japanese->language, 0x0411);
     EXPECT_EQ(japanese->text.find_first_not_of('?'), japanese->text.size() - 2);
@@ -143,7 +145,8 @@ TEST(ServeMessageText, GivesEachLanguageInTheBytesOfItsCodePage)
             "\275\307\307\340\307\322 \274\366 \276\370\275\300\264\317\264\331.\r\n"},
     };
     for (const Case& c : cases) {
-        const auto served = ServeMessageText(*FindMessageWithText(c.id), c.language, false, c.codePage);
+        std::string scratch;
+        const auto served = ServeMessageText(*FindMessageWithText(c.id), c.language, false, c.codePage, scratch);
         ASSERT_TRUE(served) << std::hex << c.language;
         EXPECT_EQ(served->text, c.bytes) << std::hex << c.language << " " << std::dec << c.id;
     }

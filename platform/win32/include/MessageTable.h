@@ -59,7 +59,9 @@ std::optional<SystemMessage> FindMessageWithText(DWORD id);
 std::optional<std::size_t> ColumnServing(LANGID language);
 
 struct ServedText {
-    std::string text; // in the code page asked for
+    // In the code page asked for: the table's own bytes where that is the language's code
+    // page, otherwise the conversion, held in the caller's scratch string.
+    std::string_view text;
     LANGID language; // of the column that served it
 };
 
@@ -68,7 +70,8 @@ struct ServedText {
 // user's default language falls back to English where the table lacks it or where the
 // code page cannot hold its text, so that the user never reads a row of question marks.
 // The code page may be CP_UTF8.
-std::optional<ServedText> ServeMessageText(SystemMessage message, LANGID language, bool userDefault, UINT codePage);
+std::optional<ServedText> ServeMessageText(
+    SystemMessage message, LANGID language, bool userDefault, UINT codePage, std::string& scratch);
 
 }
 
