@@ -1,6 +1,7 @@
 // The lookup's cost per call. The message's language comes from the process's locale,
 // and its benchmarks are named after it (see run-lookup, which runs one per language).
 #include "ErrorCodeReader.h"
+#include "MessageTable.h"
 #include "MessageText.h"
 
 #include <windows.h>
@@ -34,22 +35,11 @@ void ComposeSweep(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 16000);
 }
 
-std::string UserLanguageTag()
-{
-    WCHAR name[LOCALE_NAME_MAX_LENGTH];
-    std::string tag;
-    if (LCIDToLocaleName(GetUserDefaultUILanguage(), name, LOCALE_NAME_MAX_LENGTH, 0) != 0) {
-        for (const WCHAR* c = name; *c != u'\0'; ++c)
-            tag += static_cast<char>(*c);
-    }
-    return tag;
-}
-
 }
 
 int main(int argc, char** argv)
 {
-    const std::string language = UserLanguageTag();
+    const std::string language = tarnwick::win32::LanguageTag(GetUserDefaultUILanguage());
     benchmark::RegisterBenchmark("BM_ErrorCodeFromText_OneDigit", ReadCode, std::string("5"));
     benchmark::RegisterBenchmark("BM_ErrorCodeFromText_64Bytes", ReadCode, std::string(60, ' ') + "1603");
     benchmark::RegisterBenchmark("BM_ErrorCodeFromText_1MiB", ReadCode, std::string(1 << 20, '7') + "1603");

@@ -1,39 +1,31 @@
 #include "Arguments.h"
 
-#include "Languages.h"
-#include "UserLocale.h"
+#include "MessageTable.h"
 
 #include <algorithm>
 
-const char* const kUsage = "usage: tarnwick-lookup [--lang=LL[-CC]] [--json] QUERY...\n"
-                           "       tarnwick-lookup [--lang=LL[-CC]] [--json] --search WORD...\n"
-                           "       tarnwick-lookup --help | --version\n"
-                           "\n"
-                           "QUERY is a Windows error code or HRESULT: decimal (5, -2147024891), hexadecimal\n"
-                           "(0x80070005) or a symbolic name in any case (ERROR_ACCESS_DENIED, e_fail).\n"
-                           "\n"
-                           "  --lang=LL[-CC]  the message's language, such as de or pt-BR (default: the locale's)\n"
-                           "  --json          one JSON object per line\n"
-                           "  --search        list the codes whose names or messages hold every WORD\n"
-                           "  --help          show this text\n"
-                           "  --version       show the version\n"
-                           "\n"
-                           "Exit status: 0 when every code has a message, 1 when one has none, 2 for a\n"
-                           "command line that cannot be run.\n";
-
 namespace {
 
-// LL or LLL, then optionally -CC or _CC (or three digits, as in es-419), read as the
-// locale name it spells. A well-formed language the table does not know reads English.
-LANGID LanguageOfTag(std::string_view tag)
+const Option* FindOption(std::string_view name)
 {
-    std::string name(tag);
-    std::replace(name.begin(), name.end(), '-', '_');
-    const auto parts = tarnwick::win32::ParseLocaleName(name);
-    if (!parts || tag.find_first_of(".@") != std::string_view::npos)
+    const auto* option = std::find_if(kOptions.begin(), kOptions.end(),
+        [name](const Option& o) { return o.name == name || (!o.shortName.empty() && o.shortName == name); });
+    return option == kOptions.end() ? nullptr : option;
+}
+
+LANGID LanguageOf(std::string_view tag)
+{
+    const auto language = tarnwick::win32::LanguageOfTag(tag);
+    if (!language)
         throw UsageError("--lang=" + std::string(tag) + " is not a language such as de or pt-BR");
-    constexpr LANGID kUsEnglish = 0x0409;
-    return tarnwick::win32::LanguageIdOf(parts->language, parts->territory, "").value_or(kUsEnglish);
+    return *language;
+}
+
+void SetAction(Arguments& parsed, const Option& option)
+{
+    if (parsed.action != Action::Lookup && parsed.action != option.action)
+        throw UsageError(std::string(option.name) + " cannot be combined with the option before it");
+    parsed.action = option.action;
 }
 
 }
@@ -42,29 +34,47 @@ Arguments ParseArguments(const std::vector<std::string>& arguments)
 {
     Arguments parsed;
     bool optionsEnded = false;
-    for (const std::string& argument : arguments) {
-        if (optionsEnded || !argument.starts_with("--")) {
-            parsed.operands.push_back(argument);
-        } else if (argument == "--") {
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        if (optionsEnded || !argument->starts_with("-") || *argument == "-") {
+            parsed.operands.push_back(*argument);
+            continue;
+        }
+        if (*argument == "--") {
             optionsEnded = true;
-        } else if (argument == "--json") {
+            continue;
+        }
+        const auto equals = argument->find('=');
+        const Option* option = FindOption(std::string_view(*argument).substr(0, equals));
+        if (option == nullptr || (equals != std::string::npos && option->value.empty())) {
+            // A negative decimal code is an operand, not an option.
+            if (argument->find_first_not_of("0123456789", 1) == std::string::npos) {
+                parsed.operands.push_back(*argument);
+                continue;
+            }
+            throw UsageError(*argument + " is not an option");
+        }
+        switch (option->kind) {
+        case OptionKind::Language:
+            if (equals != std::string::npos) {
+                parsed.language = LanguageOf(std::string_view(*argument).substr(equals + 1));
+            } else {
+                if (++argument == arguments.end())
+                    throw UsageError(std::string(option->name) + " needs a language such as de or pt-BR");
+                parsed.language = LanguageOf(*argument);
+            }
+            break;
+        case OptionKind::Json:
             parsed.json = true;
-        } else if (argument.starts_with("--lang=")) {
-            parsed.language = LanguageOfTag(std::string_view(argument).substr(7));
-        } else if (argument == "--search" || argument == "--help" || argument == "--version") {
-            const Action action = argument == "--search" ? Action::Search
-                : argument == "--help"                   ? Action::Help
-                                                         : Action::Version;
-            if (parsed.action != Action::Lookup && parsed.action != action)
-                throw UsageError(argument + " cannot be combined with the option before it");
-            parsed.action = action;
-        } else {
-            throw UsageError(argument + " is not an option");
+            break;
+        case OptionKind::Action:
+            SetAction(parsed, *option);
+            break;
         }
     }
-    if ((parsed.action == Action::Lookup || parsed.action == Action::Search) && parsed.operands.empty())
+    const bool takesOperands = parsed.action == Action::Lookup || parsed.action == Action::Search;
+    if (takesOperands && parsed.operands.empty())
         throw UsageError(parsed.action == Action::Search ? "--search needs a word" : "a code or a name is needed");
-    if ((parsed.action == Action::Help || parsed.action == Action::Version) && !parsed.operands.empty())
+    if (!takesOperands && !parsed.operands.empty())
         throw UsageError(parsed.operands.front() + " is not expected here");
     return parsed;
 }

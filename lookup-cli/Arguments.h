@@ -2,6 +2,8 @@
 #ifndef TARNWICK_LOOKUP_CLI_ARGUMENTS_H
 #define TARNWICK_LOOKUP_CLI_ARGUMENTS_H
 
+#include "Options.h"
+
 #include <windows.h>
 
 #include <optional>
@@ -9,11 +11,9 @@
 #include <string>
 #include <vector>
 
-enum class Action { Lookup, Search, Help, Version };
-
 struct Arguments {
     Action action = Action::Lookup;
-    std::optional<LANGID> language; // from --lang; the locale's when absent
+    std::optional<LANGID> language; // from --lang; the user's when absent
     bool json = false;
     std::vector<std::string> operands; // queries, or the words of a search
 };
@@ -25,7 +25,5 @@ public:
 };
 
 Arguments ParseArguments(const std::vector<std::string>& arguments);
-
-extern const char* const kUsage;
 
 #endif

@@ -1,8 +1,7 @@
 #include "CodeReport.h"
 
+#include "HexText.h"
 #include "MessageTable.h"
-
-#include "Languages.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -32,13 +31,6 @@ std::string OneLine(std::string_view text)
     while (!line.empty() && line.back() == ' ')
         line.pop_back();
     return line;
-}
-
-std::string Hex(DWORD code)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(code));
-    return text;
 }
 
 std::string Signed(DWORD code)
@@ -89,7 +81,7 @@ CodeReport ReportOf(DWORD code, LANGID language)
         std::string scratch;
         if (const auto served = ServeMessageText(*message, language, true, CP_UTF8, scratch)) {
             report.message = OneLine(served->text);
-            report.language = LanguageTagOf(served->language);
+            report.language = LanguageTag(served->language);
         }
     }
     return report;

@@ -1,12 +1,17 @@
 // tarnwick-lookup: the system message table from a terminal, for codes met in logs,
 // scripts and remote machines, written the way people write them.
 #include "Arguments.h"
+#include "BashCompletion.h"
 #include "CodeReport.h"
 #include "Query.h"
 #include "Search.h"
+#include "Suggestions.h"
+#include "TerminalOutput.h"
+
+#include "HexText.h"
+#include "MessageTable.h"
 
 #include <cstdio>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -16,55 +21,98 @@ constexpr int kAllFound = 0;
 constexpr int kSomeWithoutMessage = 1;
 constexpr int kUsageError = 2;
 
-int Lookup(const Arguments& arguments, LANGID language)
+void Complain(const std::string& message)
+{
+    std::fputs(("tarnwick-lookup: " + message + "\n").c_str(), stderr);
+}
+
+// The reason a query is no code: a hint at hex, or the nearest names.
+std::string UnknownQuery(const std::string& query)
+{
+    std::string message = query + " is not a code or a symbolic name the table knows";
+    if (const auto hex = HexReading(query))
+        return message + "; for hex write " + tarnwick::win32::Hex(*hex);
+    const auto nearest = NearestNames(query);
+    for (std::size_t i = 0; i < nearest.size(); ++i)
+        message.append(i == 0 ? "; did you mean " : i + 1 == nearest.size() ? " or " : ", ").append(nearest[i]);
+    return message + (nearest.empty() ? "" : "?");
+}
+
+int Lookup(const Arguments& arguments, LANGID language, TerminalOutput& out)
 {
     std::vector<DWORD> codes;
     for (const std::string& query : arguments.operands) {
         const auto code = CodeOfQuery(query);
         if (!code)
-            throw UsageError(query + " is not a code or a symbolic name the table knows");
+            throw UsageError(UnknownQuery(query));
         codes.push_back(*code);
     }
     int status = kAllFound;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const CodeReport report = ReportOf(codes[i], language);
-        if (!report.message)
+        if (!report.message) {
             status = kSomeWithoutMessage;
-        std::cout << (arguments.json ? JsonLine(report) : (i > 0 ? "\n" : "") + TextBlock(report));
+            if (const auto hex = HexReading(arguments.operands[i]))
+                Complain(arguments.operands[i] + " read as decimal; for hex write " + tarnwick::win32::Hex(*hex));
+        }
+        out.Write(arguments.json ? JsonLine(report) : (i > 0 ? "\n" : "") + TextBlock(report));
     }
     return status;
 }
 
-int Search(const Arguments& arguments, LANGID language)
+int Search(const Arguments& arguments, LANGID language, TerminalOutput& out)
 {
-    const std::vector<CodeReport> found = SearchCodes(arguments.operands, language);
+    const std::vector<std::string> words = SearchWords(arguments.operands);
+    const std::vector<CodeReport> found = SearchCodes(words, language);
     for (const CodeReport& report : found)
-        std::cout << (arguments.json ? JsonLine(report) : SearchLine(report));
-    return found.empty() ? kSomeWithoutMessage : kAllFound;
+        out.Write(arguments.json ? JsonLine(report) : SearchLine(report));
+    if (!found.empty())
+        return kAllFound;
+    std::string message = "no code's names or messages hold every word";
+    if (const auto other = SearchOtherLanguages(words, language)) {
+        message += "; --lang=" + tarnwick::win32::LanguageTag(other->language) + " finds "
+            + std::to_string(other->count) + (other->count == 1 ? " code" : " codes");
+    }
+    Complain(message);
+    return kSomeWithoutMessage;
+}
+
+int Run(const Arguments& arguments, TerminalOutput& out)
+{
+    const LANGID language = arguments.language.value_or(GetUserDefaultUILanguage());
+    switch (arguments.action) {
+    case Action::Help:
+        out.Write(UsageText());
+        return kAllFound;
+    case Action::Version:
+        out.Write("tarnwick-lookup " TARNWICK_VERSION "\n");
+        return kAllFound;
+    case Action::BashCompletion:
+        out.Write(BashCompletionScript());
+        return kAllFound;
+    case Action::Search:
+        return Search(arguments, language, out);
+    case Action::Lookup:
+        return Lookup(arguments, language, out);
+    }
+    return kAllFound;
 }
 
 }
 
 int main(int argc, char** argv)
 {
+    TerminalOutput out(stdout, TerminalCharset());
+    int status = kAllFound;
     try {
-        const Arguments arguments = ParseArguments({argv + std::min(argc, 1), argv + argc});
-        const LANGID language = arguments.language.value_or(GetUserDefaultUILanguage());
-        switch (arguments.action) {
-        case Action::Help:
-            std::cout << kUsage;
-            return kAllFound;
-        case Action::Version:
-            std::cout << "tarnwick-lookup " TARNWICK_VERSION "\n";
-            return kAllFound;
-        case Action::Search:
-            return Search(arguments, language);
-        case Action::Lookup:
-            return Lookup(arguments, language);
-        }
+        status = Run(ParseArguments({argv + std::min(argc, 1), argv + argc}), out);
     } catch (const UsageError& error) {
-        std::cerr << "tarnwick-lookup: " << error.what() << "\n";
+        Complain(error.what());
+        status = kUsageError;
+    }
+    if (const std::string failure = out.Finish(); !failure.empty()) {
+        Complain("write error: " + failure);
         return kUsageError;
     }
-    return kAllFound;
+    return status;
 }

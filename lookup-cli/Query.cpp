@@ -1,9 +1,7 @@
 #include "Query.h"
 
 #include "MessageTable.h"
-#include "TextFold.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 

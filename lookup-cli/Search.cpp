@@ -1,16 +1,51 @@
 #include "Search.h"
 
+#include "Arguments.h"
 #include "MessageTable.h"
 #include "TextFold.h"
 
 #include <algorithm>
 
-std::vector<CodeReport> SearchCodes(const std::vector<std::string>& words, LANGID language)
+namespace {
+
+using namespace tarnwick::win32;
+
+bool HoldsEveryWord(const std::string& folded, const std::vector<std::string>& words)
 {
-    using namespace tarnwick::win32;
+    return std::all_of(
+        words.begin(), words.end(), [&](const std::string& w) { return folded.find(w) != std::string::npos; });
+}
+
+std::vector<std::string> Folded(const std::vector<std::string>& words)
+{
     std::vector<std::string> folded;
     for (const std::string& word : words)
-        folded.push_back(FoldCase(word));
+        folded.push_back(FoldForMatching(word));
+    return folded;
+}
+
+}
+
+std::vector<std::string> SearchWords(const std::vector<std::string>& arguments)
+{
+    constexpr std::string_view kBlanks = " \t\n\r\f\v";
+    std::vector<std::string> words;
+    for (const std::string& argument : arguments) {
+        const std::size_t before = words.size();
+        for (std::size_t start = argument.find_first_not_of(kBlanks); start != std::string::npos;) {
+            const std::size_t end = argument.find_first_of(kBlanks, start);
+            words.push_back(argument.substr(start, end - start));
+            start = argument.find_first_not_of(kBlanks, end);
+        }
+        if (words.size() == before)
+            throw UsageError("--search needs words, and \"" + argument + "\" holds none");
+    }
+    return words;
+}
+
+std::vector<CodeReport> SearchCodes(const std::vector<std::string>& words, LANGID language)
+{
+    const std::vector<std::string> folded = Folded(words);
     std::vector<CodeReport> found;
     for (std::size_t i = 0; i < SystemMessageCount(); ++i) {
         const SystemMessage entry = SystemMessageAt(i);
@@ -18,10 +53,25 @@ std::vector<CodeReport> SearchCodes(const std::vector<std::string>& words, LANGI
         std::string haystack(entry.Names());
         haystack.append("\n").append(report.message.value_or(""));
         haystack.append("\n").append(entry.Utf8Text(kEnglishColumn));
-        haystack = FoldCase(haystack);
-        if (std::all_of(folded.begin(), folded.end(),
-                [&](const std::string& word) { return haystack.find(word) != std::string::npos; }))
+        if (HoldsEveryWord(FoldForMatching(haystack), folded))
             found.push_back(std::move(report));
     }
     return found;
+}
+
+std::optional<OtherLanguageMatches> SearchOtherLanguages(const std::vector<std::string>& words, LANGID language)
+{
+    const std::vector<std::string> folded = Folded(words);
+    const auto languages = SystemMessageLanguages();
+    const auto searched = ColumnServing(language);
+    for (std::size_t column = 0; column < languages.size(); ++column) {
+        if (column == kEnglishColumn || column == searched)
+            continue;
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < SystemMessageCount(); ++i)
+            count += HoldsEveryWord(FoldForMatching(SystemMessageAt(i).Utf8Text(column)), folded) ? 1u : 0u;
+        if (count > 0)
+            return OtherLanguageMatches{languages[column], count};
+    }
+    return std::nullopt;
 }

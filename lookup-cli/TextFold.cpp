@@ -1,74 +1,45 @@
 #include "TextFold.h"
 
-#include <algorithm>
+#include <utf8proc.h>
 
-#include <locale.h>
-#include <wctype.h>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
-char LowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
-// The C.UTF-8 locale knows the case of every Unicode letter; it ships with the C
-// library, and where it is missing only ASCII letters are folded.
-locale_t UnicodeLocale()
+// The text with every byte that starts no valid UTF-8 sequence replaced.
+std::string ValidUtf8(std::string_view text)
 {
-    static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
-std::size_t SequenceLength(unsigned char lead)
-{
-    return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-}
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-}
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    return std::equal(
-        a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
-
-std::string FoldCase(std::string_view utf8)
-{
-    std::string folded;
-    folded.reserve(utf8.size());
-    for (std::size_t at = 0; at < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[at]);
-        const std::size_t length = SequenceLength(lead);
-        if (length <= 1 || at + length > utf8.size() || UnicodeLocale() == static_cast<locale_t>(nullptr)) {
-            folded += LowerAscii(utf8[at]);
+    std::string valid;
+    valid.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        utf8proc_int32_t character = 0;
+        const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + at),
+            static_cast<utf8proc_ssize_t>(text.size() - at), &character);
+        if (length <= 0) {
+            valid.append(kReplacementCharacter);
             ++at;
             continue;
         }
-        char32_t c = lead & (0x7F >> length);
-        for (std::size_t i = 1; i < length; ++i)
-            c = (c << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
-        AppendUtf8(folded, static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), UnicodeLocale())));
-        at += length;
+        valid.append(text.substr(at, static_cast<std::size_t>(length)));
+        at += static_cast<std::size_t>(length);
     }
-    return folded;
+    return valid;
+}
+
+}
+
+std::string FoldForMatching(std::string_view utf8)
+{
+    const std::string valid = ValidUtf8(utf8);
+    utf8proc_uint8_t* folded = nullptr;
+    const auto length = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(valid.data()),
+        static_cast<utf8proc_ssize_t>(valid.size()), &folded,
+        static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPAT | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD));
+    const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owned(folded, &std::free);
+    if (length < 0)
+        return valid;
+    return std::string(reinterpret_cast<const char*>(folded), static_cast<std::size_t>(length));
 }

@@ -1,14 +1,14 @@
-// Case-insensitive comparison of names and of message texts in UTF-8.
+// Text folded for matching: case, composed and decomposed letters, and full-width and
+// half-width forms all compare alike.
 #ifndef TARNWICK_LOOKUP_CLI_TEXT_FOLD_H
 #define TARNWICK_LOOKUP_CLI_TEXT_FOLD_H
 
 #include <string>
 #include <string_view>
 
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
-
-// The text with every letter in lower case, for any script that has case; bytes that
-// are not UTF-8 stay as they are.
-std::string FoldCase(std::string_view utf8);
+// The NFKC case folding of UTF-8 text: GRÖSSE and größe fold alike, as do a decomposed
+// and a composed é, and ｱ and ア. A byte that is not UTF-8 becomes U+FFFD, never part of
+// a neighbouring letter.
+std::string FoldForMatching(std::string_view utf8);
 
 #endif

@@ -1,5 +1,7 @@
 #include "FormDescription.h"
 
+#include "AsciiText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -36,14 +38,6 @@ bool IsPropertyName(std::string_view text)
     }
 }
 
-std::string_view Trim(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
 class Parser {
 public:
     Parser(std::string_view text, std::string_view sourceName) : text_(text), source_(sourceName) { }
@@ -53,7 +47,7 @@ public:
         std::optional<DescribedObject> root;
         std::vector<DescribedObject*> open;
         while (NextLine()) {
-            const std::string_view line = Trim(line_);
+            const std::string_view line = tarnwick::win32::TrimBlanks(line_);
             if (line.empty())
                 continue;
             if (root && open.empty())
@@ -105,9 +99,10 @@ private:
     DescribedObject ParseObjectHeader(std::string_view header)
     {
         const auto colon = header.find(':');
-        const std::string_view name = Trim(header.substr(0, colon));
-        const std::string_view className
-            = colon == std::string_view::npos ? std::string_view() : Trim(header.substr(colon + 1));
+        const std::string_view name = tarnwick::win32::TrimBlanks(header.substr(0, colon));
+        const std::string_view className = colon == std::string_view::npos
+            ? std::string_view()
+            : tarnwick::win32::TrimBlanks(header.substr(colon + 1));
         if (!IsIdentifier(name) || !IsIdentifier(className))
             Fail("expected \"object Name: TClass\"");
         return DescribedObject{std::string(name), std::string(className), Where(), {}, {}};
@@ -118,10 +113,10 @@ private:
         const auto equals = line.find('=');
         if (equals == std::string_view::npos)
             Fail("expected \"Property = value\", \"object\" or \"end\"");
-        const std::string_view name = Trim(line.substr(0, equals));
+        const std::string_view name = tarnwick::win32::TrimBlanks(line.substr(0, equals));
         if (!IsPropertyName(name))
             Fail("\"" + std::string(name) + "\" is not a property name");
-        return DescribedProperty{std::string(name), ParseValue(Trim(line.substr(equals + 1)))};
+        return DescribedProperty{std::string(name), ParseValue(tarnwick::win32::TrimBlanks(line.substr(equals + 1)))};
     }
 
     TPropertyValue ParseValue(std::string_view text)
@@ -168,11 +163,11 @@ private:
         if (text.back() != ']')
             Fail("the set is not closed by \"]\"");
         std::vector<std::string> items;
-        const std::string_view inside = Trim(text.substr(1, text.size() - 2));
+        const std::string_view inside = tarnwick::win32::TrimBlanks(text.substr(1, text.size() - 2));
         for (std::size_t start = 0; !inside.empty();) {
             const auto comma = inside.find(',', start);
-            const std::string_view item
-                = Trim(inside.substr(start, comma == std::string_view::npos ? comma : comma - start));
+            const std::string_view item = tarnwick::win32::TrimBlanks(
+                inside.substr(start, comma == std::string_view::npos ? comma : comma - start));
             if (!IsIdentifier(item))
                 Fail("a set holds names separated by commas");
             items.emplace_back(item);

@@ -173,29 +173,6 @@ constexpr std::array kTerritories{
     Territory{"zh", "MO", 0x05},
 };
 
-struct CodePageCharset {
-    UINT codePage;
-    const char* charset;
-};
-
-constexpr std::array kCharsets{
-    CodePageCharset{874, "CP874"},
-    CodePageCharset{932, "CP932"},
-    CodePageCharset{936, "CP936"},
-    CodePageCharset{949, "CP949"},
-    CodePageCharset{950, "CP950"},
-    CodePageCharset{1250, "CP1250"},
-    CodePageCharset{1251, "CP1251"},
-    CodePageCharset{1252, "CP1252"},
-    CodePageCharset{1253, "CP1253"},
-    CodePageCharset{1254, "CP1254"},
-    CodePageCharset{1255, "CP1255"},
-    CodePageCharset{1256, "CP1256"},
-    CodePageCharset{1257, "CP1257"},
-    CodePageCharset{1258, "CP1258"},
-    CodePageCharset{CP_UTF8, "UTF-8"},
-};
-
 constexpr WORD kChinese = 0x04;
 constexpr WORD kSerbianCroatianBosnian = 0x1a;
 
@@ -272,13 +249,6 @@ std::string LanguageTagOf(LANGID language)
         any = any == nullptr ? &candidate : any;
     }
     return any == nullptr ? std::string() : std::string(any->code);
-}
-
-const char* IconvCharsetOf(UINT codePage)
-{
-    const auto* entry = std::find_if(
-        kCharsets.begin(), kCharsets.end(), [codePage](const CodePageCharset& c) { return c.codePage == codePage; });
-    return entry == kCharsets.end() ? nullptr : entry->charset;
 }
 
 }

@@ -12,6 +12,9 @@
 
 namespace tarnwick::win32 {
 
+// The language of the table's first column, and of every text where no other serves.
+constexpr LANGID kUsEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+
 // The LANGID of an ISO 639 language code in an ISO 3166 territory (or none), any case;
 // the modifier picks a script where a language has two ("latin" for Serbian). Nullopt
 // for a language that has no Windows identifier here.
@@ -22,9 +25,6 @@ UINT AnsiCodePageOf(LANGID language);
 
 // A language tag such as "pt-BR", or "" for a language not known here.
 std::string LanguageTagOf(LANGID language);
-
-// The iconv name of a code page, or nullptr for one that is not converted.
-const char* IconvCharsetOf(UINT codePage);
 
 }
 

@@ -22,22 +22,6 @@ std::optional<DWORD> Win32CodeOf(DWORD hresult)
     return HRESULT_CODE(hresult);
 }
 
-std::optional<std::size_t> FindColumnServing(LANGID language)
-{
-    const auto languages = SystemMessageLanguages();
-    std::optional<std::size_t> sameLanguage;
-    for (std::size_t column = 0; column < languages.size(); ++column) {
-        if (languages[column] == language)
-            return column;
-        if (PRIMARYLANGID(languages[column]) != PRIMARYLANGID(language))
-            continue;
-        // Of several sublanguages, the one written in the same script, which shares its code page.
-        if (!sameLanguage || CodePageOfColumn(column) == AnsiCodePageOf(language))
-            sameLanguage = column;
-    }
-    return sameLanguage;
-}
-
 // The text of a column in a code page; false where the code page lacks a character of it.
 bool InCodePage(SystemMessage message, std::size_t column, UINT codePage, std::string& scratch, std::string_view& text)
 {
@@ -68,6 +52,22 @@ std::optional<SystemMessage> FindMessageWithText(DWORD id)
             return win32;
     }
     return std::nullopt;
+}
+
+std::optional<std::size_t> FindColumnServing(LANGID language)
+{
+    const auto languages = SystemMessageLanguages();
+    std::optional<std::size_t> sameLanguage;
+    for (std::size_t column = 0; column < languages.size(); ++column) {
+        if (languages[column] == language)
+            return column;
+        if (PRIMARYLANGID(languages[column]) != PRIMARYLANGID(language))
+            continue;
+        // Of several sublanguages, the one written in the same script, which shares its code page.
+        if (!sameLanguage || CodePageOfColumn(column) == AnsiCodePageOf(language))
+            sameLanguage = column;
+    }
+    return sameLanguage;
 }
 
 std::optional<std::size_t> ColumnServing(LANGID language)

@@ -10,6 +10,7 @@
 #include "MessageTable.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -33,6 +34,9 @@ struct SystemMessageData {
 
 // Defined in the table's library, as constant data that needs no code to set up.
 extern const SystemMessageData kSystemMessageTable;
+
+// ColumnServing without its memory of the user's language, for working that out.
+std::optional<std::size_t> FindColumnServing(LANGID language);
 
 // The code page in which a column's texts are stored.
 UINT CodePageOfColumn(std::size_t column);

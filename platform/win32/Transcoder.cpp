@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -10,6 +11,29 @@
 
 namespace tarnwick::win32 {
 namespace {
+
+struct CodePageCharset {
+    unsigned codePage;
+    const char* charset;
+};
+
+constexpr std::array kCharsets{
+    CodePageCharset{874, "CP874"},
+    CodePageCharset{932, "CP932"},
+    CodePageCharset{936, "CP936"},
+    CodePageCharset{949, "CP949"},
+    CodePageCharset{950, "CP950"},
+    CodePageCharset{1250, "CP1250"},
+    CodePageCharset{1251, "CP1251"},
+    CodePageCharset{1252, "CP1252"},
+    CodePageCharset{1253, "CP1253"},
+    CodePageCharset{1254, "CP1254"},
+    CodePageCharset{1255, "CP1255"},
+    CodePageCharset{1256, "CP1256"},
+    CodePageCharset{1257, "CP1257"},
+    CodePageCharset{1258, "CP1258"},
+    CodePageCharset{65001, "UTF-8"},
+};
 
 class Converter {
 public:
@@ -124,6 +148,13 @@ Conversion Transcode(const char* toCharset, const char* fromCharset, std::string
     iconv(handle, nullptr, nullptr, output.Cursor(), output.Left());
     result.bytes = output.Take();
     return result;
+}
+
+const char* IconvCharsetOf(unsigned codePage)
+{
+    const auto* entry = std::find_if(
+        kCharsets.begin(), kCharsets.end(), [codePage](const CodePageCharset& c) { return c.codePage == codePage; });
+    return entry == kCharsets.end() ? nullptr : entry->charset;
 }
 
 }

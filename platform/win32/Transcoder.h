@@ -9,6 +9,9 @@
 
 namespace tarnwick::win32 {
 
+// The iconv name of a Windows code page, or nullptr for one that is not converted.
+const char* IconvCharsetOf(unsigned codePage);
+
 // How many bytes the character at the start of `bytes` takes in the source encoding;
 // this many are skipped when it cannot be converted.
 using CharacterLength = std::size_t (*)(std::string_view bytes);

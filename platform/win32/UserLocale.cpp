@@ -1,10 +1,12 @@
 #include "UserLocale.h"
 
 #include "Languages.h"
+#include "SystemMessageTable.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 namespace tarnwick::win32 {
 namespace {
@@ -71,11 +73,36 @@ std::optional<LANGID> LanguageOfLocaleName(std::string_view name)
     return LanguageIdOf(locale->language, locale->territory, locale->modifier);
 }
 
-LocaleSettings UserLocaleSettings(std::string_view characterLocale, std::string_view messagesLocale)
+std::string LanguageTag(LANGID language)
 {
-    constexpr LANGID kUsEnglish = 0x0409;
-    const LANGID uiLanguage = LanguageOfLocaleName(messagesLocale).value_or(kUsEnglish);
-    const LANGID characterLanguage = LanguageOfLocaleName(characterLocale).value_or(uiLanguage);
+    return LanguageTagOf(language);
+}
+
+std::optional<LANGID> LanguageOfTag(std::string_view tag)
+{
+    if (tag.find_first_of(".@") != std::string_view::npos)
+        return std::nullopt;
+    std::string name(tag);
+    std::replace(name.begin(), name.end(), '-', '_');
+    return LanguageOfLocaleName(name);
+}
+
+LocaleSettings UserLocaleSettings(
+    std::string_view characterLocale, std::string_view messagesLocale, std::string_view languageList)
+{
+    const LANGID messagesLanguage = LanguageOfLocaleName(messagesLocale).value_or(kUsEnglish);
+    LANGID uiLanguage = messagesLanguage;
+    const bool plainLocale = messagesLocale.empty() || messagesLocale == "C" || messagesLocale == "POSIX"
+        || messagesLocale.starts_with("C.");
+    for (std::string_view rest = plainLocale ? std::string_view() : languageList; !rest.empty();) {
+        const std::string_view entry = rest.substr(0, rest.find(':'));
+        rest.remove_prefix(std::min(rest.size(), entry.size() + 1));
+        if (const auto language = LanguageOfLocaleName(entry); language && FindColumnServing(*language)) {
+            uiLanguage = *language;
+            break;
+        }
+    }
+    const LANGID characterLanguage = LanguageOfLocaleName(characterLocale).value_or(messagesLanguage);
     return {uiLanguage, AnsiCodePageOf(characterLanguage)};
 }
 
@@ -96,8 +123,9 @@ namespace {
 const tarnwick::win32::LocaleSettings& ProcessLocale()
 {
     using namespace tarnwick::win32;
-    static const LocaleSettings settings
-        = UserLocaleSettings(LocaleNameForCategory("LC_CTYPE"), LocaleNameForCategory("LC_MESSAGES"));
+    const char* const languageList = std::getenv("LANGUAGE");
+    static const LocaleSettings settings = UserLocaleSettings(LocaleNameForCategory("LC_CTYPE"),
+        LocaleNameForCategory("LC_MESSAGES"), languageList != nullptr ? languageList : "");
     return settings;
 }
 

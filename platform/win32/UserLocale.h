@@ -28,14 +28,14 @@ struct LocaleName {
 // not of that form, C and POSIX among them.
 std::optional<LocaleName> ParseLocaleName(std::string_view name);
 
-// The full LANGID that a POSIX locale name, language[_territory][.codeset][@modifier],
-// names; nullopt for C, POSIX, a bare charset, an unknown language or a malformed name.
-std::optional<LANGID> LanguageOfLocaleName(std::string_view name);
-
-// The UI language comes from the messages locale (US English where it names none). The
-// code page comes from the character locale, or from the UI language where the
-// character locale names no language (C.UTF-8 or a bare charset beside ja_JP, say).
-LocaleSettings UserLocaleSettings(std::string_view characterLocale, std::string_view messagesLocale);
+// The UI language comes from the messages locale (US English where it names none),
+// unless LANGUAGE, a colon-separated list of languages as gettext reads it, names one that
+// the message table has: then the first such. LANGUAGE counts only beside a messages
+// locale other than C or POSIX. The code page comes from the character locale, or from
+// the messages locale's language where the character locale names none (C.UTF-8 or a bare
+// charset beside ja_JP, say).
+LocaleSettings UserLocaleSettings(
+    std::string_view characterLocale, std::string_view messagesLocale, std::string_view languageList = {});
 
 // The locale name that governs a category such as "LC_CTYPE": LC_ALL, then the
 // category's own variable, then LANG; a variable that is set but empty counts as unset.

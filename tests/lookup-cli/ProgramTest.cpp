@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,15 +25,27 @@ std::string Contents(const std::filesystem::path& path)
     return contents.str();
 }
 
-// The arguments are the tests' own, free of anything a shell would read.
-Outcome Lookup(const std::string& arguments, const std::string& locale = "en_US.UTF-8")
+// The command inside single quotes for bash -c.
+std::string Quoted(const std::string& command)
+{
+    std::string quoted;
+    for (const char c : command)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted;
+}
+
+// The arguments are the tests' own, read by sh: quotes and $'...' as a shell reads them.
+// `environment` holds the locale variables, LC_ALL by default; `output` where stdout goes.
+Outcome Lookup(
+    const std::string& arguments, const std::string& environment = "LC_ALL=en_US.UTF-8", const std::string& output = "")
 {
     const auto folder = std::filesystem::temp_directory_path();
     const auto out = folder / ("tarnwick-lookup-test-" + std::to_string(::getpid()) + ".out");
     const auto err = folder / ("tarnwick-lookup-test-" + std::to_string(::getpid()) + ".err");
-    const std::string command
-        = "LC_ALL=" + locale + " " + TARNWICK_LOOKUP + " " + arguments + " >" + out.string() + " 2>" + err.string();
-    const int status = std::system(command.c_str());
+    const std::string command = "env -u LC_ALL -u LANG -u LANGUAGE -u LC_MESSAGES -u LC_CTYPE " + environment + " "
+        + TARNWICK_LOOKUP + " " + arguments + (output.empty() ? " >" + out.string() : " " + output) + " 2>"
+        + err.string();
+    const int status = std::system(("bash -c '" + Quoted(command) + "'").c_str());
     Outcome run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Contents(out), Contents(err)};
     std::filesystem::remove(out);
     std::filesystem::remove(err);
@@ -57,11 +70,21 @@ TEST(TarnwickLookup, NamesTheBadArgumentInOneLineAndExitsWithTwo)
         const char* error;
     };
     const Case cases[] = {
-        {"5 ERROR_NO_SUCH", "tarnwick-lookup: ERROR_NO_SUCH is not a code or a symbolic name the table knows\n"},
         {"0x123456789", "tarnwick-lookup: 0x123456789 is not a code or a symbolic name the table knows\n"},
         {"--colour 5", "tarnwick-lookup: --colour is not an option\n"},
         {"--lang=german 5", "tarnwick-lookup: --lang=german is not a language such as de or pt-BR\n"},
+        {"--lang", "tarnwick-lookup: --lang needs a language such as de or pt-BR\n"},
         {"", "tarnwick-lookup: a code or a name is needed\n"},
+        // A mistyped name gets the nearest names, and hex written without 0x a hint.
+        {"5 ERROR_ACCES_DENIED",
+            "tarnwick-lookup: ERROR_ACCES_DENIED is not a code or a symbolic name the table knows; did you mean "
+            "ERROR_ACCESS_DENIED?\n"},
+        {"8007000E",
+            "tarnwick-lookup: 8007000E is not a code or a symbolic name the table knows; for hex write "
+            "0x8007000E\n"},
+        // Every word of a search must hold something.
+        {"--search ''", "tarnwick-lookup: --search needs words, and \"\" holds none\n"},
+        {"--search sharing ' '", "tarnwick-lookup: --search needs words, and \" \" holds none\n"},
     };
     for (const Case& c : cases) {
         const Outcome run = Lookup(c.arguments);
@@ -71,31 +94,120 @@ TEST(TarnwickLookup, NamesTheBadArgumentInOneLineAndExitsWithTwo)
     }
 }
 
-TEST(TarnwickLookup, TakesTheLanguageFromTheLocaleOrFromLang)
+TEST(TarnwickLookup, TakesTheLanguageFromLangLanguageOrTheLocale)
 {
-    EXPECT_NE(Lookup("2", "de_DE.UTF-8").out.find("Es wurde keine Datei"), std::string::npos);
-    EXPECT_NE(Lookup("--lang=en 2", "de_DE.UTF-8").out.find("No file with the given name"), std::string::npos);
-    EXPECT_NE(Lookup("--json --lang=zh-HK 2").out.find("\"language\":\"zh-TW\""), std::string::npos);
+    struct Case {
+        const char* arguments;
+        const char* environment;
+        const char* language;
+    };
+    const Case cases[] = {
+        {"--json 2", "LC_ALL=de_DE.UTF-8", "de-DE"},
+        {"--json --lang=en 2", "LC_ALL=de_DE.UTF-8", "en-US"},
+        {"--json --lang ko 2", "LC_ALL=de_DE.UTF-8", "ko-KR"},
+        {"--json --lang=zh-HK 2", "LC_ALL=en_US.UTF-8", "zh-TW"},
+        // LANGUAGE as gettext reads it: the first language the table has, beside a real locale only.
+        {"--json 2", "LANG=en_US.UTF-8 LANGUAGE=de", "de-DE"},
+        {"--json 2", "LANG=en_US.UTF-8 LANGUAGE=sv:pt_BR:de", "pt-BR"},
+        {"--json 2", "LANG=en_US.UTF-8 LANGUAGE=sv", "en-US"},
+        {"--json 2", "LANG=C LANGUAGE=de", "en-US"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Lookup(c.arguments, c.environment);
+        EXPECT_NE(run.out.find("\"language\":\"" + std::string(c.language) + "\""), std::string::npos)
+            << c.arguments << " " << c.environment << ": " << run.out;
+    }
 }
 
-TEST(TarnwickLookup, SearchesAndHelps)
+TEST(TarnwickLookup, WritesInTheCharacterSetOfTheLocale)
 {
-    const Outcome search = Lookup("--search sharing violation");
-    EXPECT_EQ(search.status, 0);
-    EXPECT_NE(search.out.find("0x00000020  ERROR_SHARING_VIOLATION  "), std::string::npos);
-    EXPECT_EQ(Lookup("--search no-such-word-anywhere").status, 1);
-    const Outcome help = Lookup("--help");
-    EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("usage: tarnwick-lookup"));
+    // Code page 949's bytes of "파일" ("file"), which the Korean message of 2 holds.
+    EXPECT_NE(Lookup("2", "LC_ALL=ko_KR.EUC-KR").out.find("\xC6\xC4\xC0\xCF"), std::string::npos);
+    // ASCII where the locale is C: what it cannot hold is transliterated or replaced.
+    const Outcome ascii = Lookup("--lang=de 5", "LC_ALL=C");
+    EXPECT_EQ(ascii.status, 0);
+    EXPECT_TRUE(std::all_of(ascii.out.begin(), ascii.out.end(), [](char c) { return c > 0 && c < 0x7F; }));
+}
+
+TEST(TarnwickLookup, SaysWhereHexWasReadAsDecimal)
+{
+    const Outcome run = Lookup("80070005");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("(the table has no message for this code)"), std::string::npos);
+    EXPECT_EQ(run.err, "tarnwick-lookup: 80070005 read as decimal; for hex write 0x80070005\n");
+}
+
+TEST(TarnwickLookup, ReportsAnOutputThatCannotBeWritten)
+{
+    for (const char* arguments : {"5", "--json --search access"}) {
+        const Outcome full = Lookup(arguments, "LC_ALL=en_US.UTF-8", ">/dev/full");
+        EXPECT_EQ(full.status, 2) << arguments;
+        EXPECT_EQ(full.err, "tarnwick-lookup: write error: No space left on device\n") << arguments;
+        const Outcome closed = Lookup(arguments, "LC_ALL=en_US.UTF-8", ">&-");
+        EXPECT_EQ(closed.status, 2) << arguments;
+        EXPECT_EQ(closed.err, "tarnwick-lookup: write error: Bad file descriptor\n") << arguments;
+    }
+    // A reader that stops early ends the program quietly, as SIGPIPE does.
+    const Outcome piped = Lookup("--search e", "LC_ALL=en_US.UTF-8", "| head -c 1 >/dev/null");
+    EXPECT_EQ(piped.err, "");
+}
+
+TEST(TarnwickLookup, SearchesPhrasesAndFoldsCaseAndFormAlike)
+{
+    struct Case {
+        const char* arguments;
+        const char* environment;
+        const char* alike; // the search whose results it must give
+    };
+    const Case cases[] = {
+        {"--search 'sharing violation'", "LC_ALL=en_US.UTF-8", "--search sharing violation"},
+        {"--search GRÖSSE", "LC_ALL=de_DE.UTF-8", "--search größe"},
+        {"--search $'cre\\xcc\\x81e\\xcc\\x81'", "LC_ALL=fr_FR.UTF-8", "--search créé"},
+        {"--search ｱｸｾｽ", "LC_ALL=ja_JP.UTF-8", "--search アクセス"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Lookup(c.arguments, c.environment);
+        EXPECT_EQ(run.status, 0) << c.arguments;
+        EXPECT_EQ(run.out, Lookup(c.alike, c.environment).out) << c.arguments;
+        EXPECT_NE(run.out, "") << c.arguments;
+    }
+    // A byte that is not UTF-8 is no part of a letter.
+    EXPECT_EQ(Lookup("--search $'acci\\xc33n'", "LC_ALL=es_ES.UTF-8").status, 1);
+    EXPECT_NE(Lookup("--search acción", "LC_ALL=es_ES.UTF-8").out, "");
+}
+
+TEST(TarnwickLookup, SaysWhenASearchFindsNothingAndWhereItWould)
+{
+    const Outcome none = Lookup("--search no-such-word-anywhere");
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "tarnwick-lookup: no code's names or messages hold every word\n");
+    const Outcome chinese = Lookup("--search 拒绝");
+    EXPECT_EQ(chinese.status, 1);
+    EXPECT_TRUE(chinese.err.starts_with("tarnwick-lookup: no code's names or messages hold every word; --lang=zh-CN "
+                                        "finds "))
+        << chinese.err;
+}
+
+TEST(TarnwickLookup, Helps)
+{
+    for (const char* option : {"--help", "-h"}) {
+        const Outcome help = Lookup(option);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.out.starts_with("usage: tarnwick-lookup")) << option;
+        EXPECT_NE(help.out.find("  --lang=LL[-CC]"), std::string::npos) << option;
+    }
     EXPECT_TRUE(Lookup("--version").out.starts_with("tarnwick-lookup "));
 }
 
 TEST(TarnwickLookupCompletion, CompletesOptionsLanguagesAndNamesInAnyCase)
 {
-    const auto completed = [](const std::string& word) {
+    // The words as bash splits the command line, = being a word of its own; the last is completed.
+    const auto completed = [](const std::string& words) {
         const auto out = std::filesystem::temp_directory_path() / ("completion-" + std::to_string(::getpid()));
         const std::string script = std::string("source ") + TARNWICK_LOOKUP_COMPLETION
-            + "; COMP_WORDS=(tarnwick-lookup " + word + "); COMP_CWORD=1; _tarnwick_lookup; echo \"${COMPREPLY[*]}\"";
+            + "; COMP_WORDS=(tarnwick-lookup " + words + "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); "
+            + "_tarnwick_lookup 2>/dev/null; echo \"${COMPREPLY[*]}\"";
         std::ofstream(out.string() + ".sh") << script;
         EXPECT_EQ(std::system(("bash " + out.string() + ".sh >" + out.string()).c_str()), 0);
         const std::string result = Contents(out);
@@ -105,7 +217,9 @@ TEST(TarnwickLookupCompletion, CompletesOptionsLanguagesAndNamesInAnyCase)
     };
     EXPECT_EQ(completed("error_sharing_v"), "ERROR_SHARING_VIOLATION\n");
     EXPECT_EQ(completed("--js"), "--json\n");
-    EXPECT_EQ(completed("--lang=zh"), "--lang=zh-CN --lang=zh-HK --lang=zh-TW\n");
+    EXPECT_EQ(completed("--lang = zh"), "zh-CN zh-TW\n");
+    EXPECT_EQ(completed("--lang zh"), "zh-CN zh-TW\n");
+    EXPECT_EQ(completed("--lang ="), "de-DE en-US es-ES fr-FR it-IT ja-JP ko-KR pl-PL pt-BR ru-RU zh-CN zh-TW\n");
 }
 
 }

@@ -54,7 +54,11 @@ TEST(ParseArguments, ReadsOptionsAndOperands)
     EXPECT_EQ(parsed.language, std::optional<LANGID>(0x0816));
     EXPECT_EQ(parsed.operands, (std::vector<std::string>{"5", "--json"}));
     EXPECT_EQ(ParseArguments({"--search", "sharing", "violation"}).action, Action::Search);
-    EXPECT_EQ(ParseArguments({"--lang=xx", "5"}).language, std::optional<LANGID>(0x0409));
+    EXPECT_EQ(ParseArguments({"--lang", "ko", "-5"}).language, std::optional<LANGID>(0x0412));
+    EXPECT_EQ(ParseArguments({"--lang", "ko", "-5"}).operands, std::vector<std::string>{"-5"});
+    EXPECT_EQ(ParseArguments({"-h"}).action, Action::Help);
+    // A language the table lacks reads English, as a locale of it would.
+    EXPECT_EQ(ParseArguments({"--lang=sv", "5"}).language, std::optional<LANGID>(0x041D));
 }
 
 TEST(ParseArguments, RefusesACommandLineThatCannotBeRun)
@@ -65,6 +69,10 @@ TEST(ParseArguments, RefusesACommandLineThatCannotBeRun)
         {"--search"},
         {"--frobnicate", "5"},
         {"--lang=german", "5"},
+        {"--lang=xx", "5"},
+        {"--lang", "5"},
+        {"--json=yes", "5"},
+        {"-x", "5"},
         {"--lang=", "5"},
         {"--lang=de-", "5"},
         {"--help", "5"},

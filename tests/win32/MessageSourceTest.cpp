@@ -163,6 +163,15 @@ TEST(TableSource, RefusesEntriesTheTableCannotServe)
     }
 }
 
+TEST(LanguageList, GrowsWithALanguageFolderAndNothingElse)
+{
+    // A folder of Swedish texts beside the English ones, as a new language arrives.
+    const std::filesystem::path fixture = TARNWICK_TEST_FIXTURES "/messages";
+    const auto entries = ReadMessageSources({(fixture / "one.mc").string(), (fixture / "sv-SE" / "one.mc").string()});
+    EXPECT_EQ(tarnwick::mcgen::LanguageList(entries), "en-US\nsv-SE\n");
+    EXPECT_NE(TableSource(entries).find("constexpr LANGID kLanguages[] = {0x0409, 0x041D};"), std::string::npos);
+}
+
 TEST(Literal, EscapesWhatWouldEndOrChangeTheLiteral)
 {
     EXPECT_EQ(tarnwick::mcgen::Literal("a\"b\\c?\r\n"), "\"a\\\"b\\\\c\\077\\015\\012\"");

@@ -1,5 +1,5 @@
-// Small helpers for text that both the stand-in and the programs on it need: case
-// without locale for ASCII names, and the length of a UTF-8 sequence.
+// Small helpers for text that the stand-ins and the programs on them share: case without
+// locale for ASCII names, blanks around a field, and the length of a UTF-8 sequence.
 #ifndef TARNWICK_WIN32_ASCII_TEXT_H
 #define TARNWICK_WIN32_ASCII_TEXT_H
 
@@ -30,6 +30,15 @@ constexpr int CompareIgnoringAsciiCase(std::string_view a, std::string_view b)
 constexpr bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
     return CompareIgnoringAsciiCase(a, b) == 0;
+}
+
+// The text without the blanks, tabs and carriage returns around it.
+constexpr std::string_view TrimBlanks(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
 // How many bytes the UTF-8 sequence that starts with this byte takes; 1 for a byte that

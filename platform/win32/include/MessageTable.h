@@ -58,6 +58,14 @@ std::optional<SystemMessage> FindMessageWithText(DWORD id);
 // the table does not speak the language.
 std::optional<std::size_t> ColumnServing(LANGID language);
 
+// The tag of a language, such as "pt-BR", as LCIDToLocaleName writes it; "" for one not
+// known here.
+std::string LanguageTag(LANGID language);
+
+// The language that a tag such as "de", "pt-BR" or "zh-HK" names, in any case; nullopt
+// for a tag not of that form or a language not known here.
+std::optional<LANGID> LanguageOfTag(std::string_view tag);
+
 struct ServedText {
     // In the code page asked for: the table's own bytes where that is the language's code
     // page, otherwise the conversion, held in the caller's scratch string.

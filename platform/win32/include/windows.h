@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <winerror.h>
+
 #define WINAPI
 
 typedef int BOOL;
@@ -37,15 +39,6 @@ typedef struct HINSTANCE__* HINSTANCE;
 #define FALSE 0
 #define TRUE 1
 
-// Error codes that the functions below report through GetLastError.
-#define ERROR_SUCCESS 0L
-#define ERROR_NOT_ENOUGH_MEMORY 8L
-#define ERROR_INVALID_PARAMETER 87L
-#define ERROR_INSUFFICIENT_BUFFER 122L
-#define ERROR_INVALID_FLAGS 1004L
-#define ERROR_MR_MID_NOT_FOUND 317L
-#define ERROR_RESOURCE_LANG_NOT_FOUND 1815L
-
 // Language identifiers: a primary language in the low ten bits, a sublanguage above.
 #define LANG_NEUTRAL 0x00
 #define LANG_ENGLISH 0x09
@@ -60,14 +53,6 @@ typedef struct HINSTANCE__* HINSTANCE;
 #define SUBLANGID(lgid) ((WORD)(lgid) >> 10)
 #define LANG_USER_DEFAULT (MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT))
 #define LANG_SYSTEM_DEFAULT (MAKELANGID(LANG_NEUTRAL, SUBLANG_SYS_DEFAULT))
-
-// The parts of an HRESULT: severity in the top bit, facility in bits 16 to 28, code below.
-#define SEVERITY_SUCCESS 0
-#define SEVERITY_ERROR 1
-#define FACILITY_WIN32 7
-#define HRESULT_CODE(hr) ((hr)&0xFFFF)
-#define HRESULT_FACILITY(hr) (((hr) >> 16) & 0x1fff)
-#define HRESULT_SEVERITY(hr) (((hr) >> 31) & 0x1)
 
 #define FORMAT_MESSAGE_ALLOCATE_BUFFER 0x00000100
 #define FORMAT_MESSAGE_IGNORE_INSERTS 0x00000200

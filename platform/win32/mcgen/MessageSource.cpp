@@ -1,5 +1,7 @@
 #include "MessageSource.h"
 
+#include "AsciiText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -10,15 +12,6 @@
 
 namespace tarnwick::mcgen {
 namespace {
-
-std::string_view Trim(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
 
 std::optional<std::uint32_t> ParseNumber(std::string_view text)
 {
@@ -48,14 +41,14 @@ public:
     std::vector<MessageEntry> Parse()
     {
         while (NextLine()) {
-            const std::string_view line = Trim(line_);
+            const std::string_view line = win32::TrimBlanks(line_);
             if (line.empty() || line.front() == ';')
                 continue;
             const auto equals = line.find('=');
             if (equals == std::string_view::npos)
                 Fail("expected Keyword=value, found \"" + std::string(line) + "\"");
-            const std::string_view keyword = Trim(line.substr(0, equals));
-            const std::string_view value = Trim(line.substr(equals + 1));
+            const std::string_view keyword = win32::TrimBlanks(line.substr(0, equals));
+            const std::string_view value = win32::TrimBlanks(line.substr(equals + 1));
             if (keyword == "LanguageNames")
                 DeclareLanguage(value);
             else if (keyword == "MessageId")
@@ -101,8 +94,8 @@ private:
         const auto colon = value.find(':');
         if (equals == std::string_view::npos || colon == std::string_view::npos || colon < equals)
             Fail("LanguageNames expects (Name=0xLANGID:File)");
-        const std::string_view name = Trim(value.substr(0, equals));
-        const auto id = ParseNumber(Trim(value.substr(equals + 1, colon - equals - 1)));
+        const std::string_view name = win32::TrimBlanks(value.substr(0, equals));
+        const auto id = ParseNumber(win32::TrimBlanks(value.substr(equals + 1, colon - equals - 1)));
         if (!IsSymbol(name) || !id || *id == 0 || *id > 0xFFFF)
             Fail("LanguageNames expects (Name=0xLANGID:File)");
         languages_[std::string(name)] = static_cast<std::uint16_t>(*id);
@@ -189,13 +182,6 @@ private:
     std::vector<MessageEntry> entries_;
 };
 
-}
-
-std::string Hex(std::uint32_t value, int digits)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%0*X", digits, static_cast<unsigned>(value));
-    return text;
 }
 
 const std::string* MessageEntry::TextIn(std::uint16_t language) const

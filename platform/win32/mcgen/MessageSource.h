@@ -7,6 +7,8 @@
 #ifndef TARNWICK_MCGEN_MESSAGE_SOURCE_H
 #define TARNWICK_MCGEN_MESSAGE_SOURCE_H
 
+#include "HexText.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -36,8 +38,7 @@ struct MessageEntry {
     const std::string* TextIn(std::uint16_t language) const;
 };
 
-// "0x" and the value in `digits` upper-case hex digits, as the sources write numbers.
-std::string Hex(std::uint32_t value, int digits);
+using win32::Hex;
 
 // Throws SourceError naming the file and line of the first fault.
 std::vector<MessageEntry> ParseMessageSource(std::string_view source, const std::string& fileName);

@@ -13,7 +13,7 @@
 namespace tarnwick::mcgen {
 namespace {
 
-constexpr std::uint16_t kEnglish = 0x0409;
+constexpr std::uint16_t kEnglish = win32::kUsEnglish;
 
 [[noreturn]] void Fail(const MessageEntry& entry, const std::string& message)
 {
@@ -124,6 +124,14 @@ std::string Literal(const std::string& text)
         }
     }
     return literal + "\"";
+}
+
+std::string LanguageList(const std::vector<MessageEntry>& entries)
+{
+    std::string list;
+    for (const std::uint16_t language : LanguageColumns(entries))
+        list.append(win32::LanguageTagOf(language)).append("\n");
+    return list;
 }
 
 std::string TableSource(const std::vector<MessageEntry>& entries)

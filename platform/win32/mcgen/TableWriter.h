@@ -19,6 +19,11 @@ std::string Literal(const std::string& text);
 // page. English is column 0; the other languages follow in the order of their LANGIDs.
 std::string TableSource(const std::vector<MessageEntry>& entries);
 
+// The tags of the table's languages in column order, one a line ("en-US\nde-DE\n..."):
+// the list that the programs' benchmarks and checks read, so that a language folder
+// added to the sources reaches them with nothing else changed.
+std::string LanguageList(const std::vector<MessageEntry>& entries);
+
 }
 
 #endif
