@@ -40,20 +40,25 @@ std::string UnknownQuery(const std::string& query)
 
 int Lookup(const Arguments& arguments, LANGID language, TerminalOutput& out)
 {
-    std::vector<DWORD> codes;
+    struct Answer {
+        const std::string* query;
+        DWORD code;
+    };
+    std::vector<Answer> answers;
     for (const std::string& query : arguments.operands) {
-        const auto code = CodeOfQuery(query);
-        if (!code)
+        const std::vector<DWORD> codes = CodesOfQuery(query);
+        if (codes.empty())
             throw UsageError(UnknownQuery(query));
-        codes.push_back(*code);
+        for (const DWORD code : codes)
+            answers.push_back({&query, code});
     }
     int status = kAllFound;
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        const CodeReport report = ReportOf(codes[i], language);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const CodeReport report = ReportOf(answers[i].code, language);
         if (!report.message) {
             status = kSomeWithoutMessage;
-            if (const auto hex = HexReading(arguments.operands[i]))
-                Complain(arguments.operands[i] + " read as decimal; for hex write " + tarnwick::win32::Hex(*hex));
+            if (const auto hex = HexReading(*answers[i].query))
+                Complain(*answers[i].query + " read as decimal; for hex write " + tarnwick::win32::Hex(*hex));
         }
         out.Write(arguments.json ? JsonLine(report) : (i > 0 ? "\n" : "") + TextBlock(report));
     }

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -37,21 +38,24 @@ std::optional<DWORD> Decimal(std::string_view text)
     return static_cast<DWORD>(negative ? 0x100000000u - *value : *value);
 }
 
-std::optional<DWORD> CodeOfName(std::string_view name)
+std::vector<DWORD> CodesOfName(std::string_view name)
 {
-    const auto found = tarnwick::win32::FindSystemMessagesByName(name);
-    if (found.empty())
-        return std::nullopt;
-    return found.front().Id();
+    std::vector<DWORD> codes;
+    for (const auto& message : tarnwick::win32::FindSystemMessagesByName(name))
+        codes.push_back(message.Id());
+    return codes;
 }
 
 }
 
-std::optional<DWORD> CodeOfQuery(std::string_view query)
+std::vector<DWORD> CodesOfQuery(std::string_view query)
 {
+    std::optional<DWORD> number;
     if (query.starts_with("0x") || query.starts_with("0X"))
-        return Hexadecimal(query.substr(2));
-    if (!query.empty() && (query.front() == '-' || (query.front() >= '0' && query.front() <= '9')))
-        return Decimal(query);
-    return CodeOfName(query);
+        number = Hexadecimal(query.substr(2));
+    else if (!query.empty() && (query.front() == '-' || (query.front() >= '0' && query.front() <= '9')))
+        number = Decimal(query);
+    else
+        return CodesOfName(query);
+    return number ? std::vector<DWORD>{*number} : std::vector<DWORD>{};
 }

@@ -5,10 +5,12 @@
 
 #include <windows.h>
 
-#include <optional>
 #include <string_view>
+#include <vector>
 
-// nullopt for anything else, a name the table does not know included.
-std::optional<DWORD> CodeOfQuery(std::string_view query);
+// The codes a query names: one for a number, and for a symbolic name every value the
+// headers give it (a few names have two). Empty for anything else, a name the table does
+// not know included.
+std::vector<DWORD> CodesOfQuery(std::string_view query);
 
 #endif

@@ -1,6 +1,7 @@
 #include "OpenWindow.h"
 
 #include "MessageBoxCapture.h"
+#include "MessageTable.h"
 
 #include <gtest/gtest.h>
 
@@ -233,6 +234,44 @@ TEST_F(MainWindowJapanese, ShowsTheMessageInJapanese)
         QStringLiteral("アクセスが拒否されました。権限の不足、読み取り専用または削除待ちのファイル、ファイルとして開か"
                        "れたディレクトリ、管理者権限が必要な操作などが原因として考えられます。\n\n(Code:00000005)\n"));
     ExpectCodeBoxFocusedAndSelected();
+}
+
+// Code 740 (a program that needs administrator rights), new to the table, in the user's
+// own language: the window shows the table's text for it.
+class NewCode : public MainWindow {
+protected:
+    void ExpectExplainsCode740()
+    {
+        using namespace tarnwick::win32;
+        const auto column = ColumnServing(GetUserDefaultUILanguage());
+        ASSERT_TRUE(column);
+        const QString text = QString::fromStdString(FindSystemMessage(740)->Utf8Text(*column));
+        ASSERT_FALSE(text.isEmpty());
+        Type(QStringLiteral("740"));
+        PressAltC(CallButton(), CodeBox());
+        EXPECT_EQ(ResultBox().toPlainText(),
+            QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                + QStringLiteral("\n(Code:00000740)\n"));
+    }
+};
+
+class NewCodeGerman : public NewCode { };
+class NewCodeChineseSimplified : public NewCode { };
+class NewCodeKorean : public NewCode { };
+
+TEST_F(NewCodeGerman, ExplainsCode740)
+{
+    ExpectExplainsCode740();
+}
+
+TEST_F(NewCodeChineseSimplified, ExplainsCode740)
+{
+    ExpectExplainsCode740();
+}
+
+TEST_F(NewCodeKorean, ExplainsCode740)
+{
+    ExpectExplainsCode740();
 }
 
 }

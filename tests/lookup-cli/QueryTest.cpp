@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(CodeOfQuery, ReadsCodesAsPeopleWriteThem)
+TEST(CodesOfQuery, ReadsCodesAsPeopleWriteThem)
 {
     struct Case {
         const char* query;
@@ -34,16 +34,22 @@ TEST(CodeOfQuery, ReadsCodesAsPeopleWriteThem)
         {"WSAECONNRESET", 10054},
         {"NO_ERROR", 0},
         {"s_ok", 0},
+        // Names that only an alias carries.
+        {"TPC_E_NO_DEFAULT_TABLET", 0x80040212},
+        {"xact_s_first", 0x0004D000},
+        {"OLE_S_FIRST", 0x00040000},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CodeOfQuery(c.query), std::optional(c.code)) << c.query;
+        EXPECT_EQ(CodesOfQuery(c.query), std::vector<DWORD>{c.code}) << c.query;
+    // A name that the headers give two values names both.
+    EXPECT_EQ(CodesOfQuery("CO_E_PATHTOOLONG"), (std::vector<DWORD>{0x80010135, 0x80040212}));
 }
 
-TEST(CodeOfQuery, RefusesWhatIsNoCode)
+TEST(CodesOfQuery, RefusesWhatIsNoCode)
 {
     for (const char* query : {"", "4294967296", "-2147483649", "0x", "0x123456789", "0x12G", "+5", "5 ", " 5", "1e3",
              "-", "--5", "ERROR_NO_SUCH_THING", "ERROR_ACCESS", "0x-5", "99999999999999999999"})
-        EXPECT_EQ(CodeOfQuery(query), std::nullopt) << query;
+        EXPECT_TRUE(CodesOfQuery(query).empty()) << query;
 }
 
 TEST(ParseArguments, ReadsOptionsAndOperands)

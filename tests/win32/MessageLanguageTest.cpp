@@ -98,7 +98,7 @@ TEST(ServeMessageText, GivesEachLanguageInTheBytesOfItsCodePage)
         {0x040C, 1252, 2, "Aucun fichier portant le nom indiqu\351 n'a \351t\351 trouv\351.\r\n"},
         {0x040C, 1252, 193,
             "%1 ne peut pas \352tre ex\351cut\351, car ce n'est pas un programme dans un format "
-            "que ce syst\350me peut charger.\r\n"},
+            "que ce syst\350me puisse charger.\r\n"},
         {0x0C0A, 1252, 2, "No se ha encontrado ning\372n archivo con el nombre indicado.\r\n"},
         {0x0C0A, 1252, 193,
             "No se puede ejecutar %1 porque no es un programa con un formato que este sistema "
@@ -124,7 +124,7 @@ TEST(ServeMessageText, GivesEachLanguageInTheBytesOfItsCodePage)
             "Nie mo\277na uruchomi\346 pliku %1, poniewa\277 nie jest to program w formacie, "
             "kt\363ry ten system mo\277e za\263adowa\346.\r\n"},
         {0x0804, 936, 2,
-            "\325\322\262\273\265\275\276\337\323\320\270\370\266\250\303\373\263\306\265\304\316\304\274\376\241\243\r"
+            "\325\322\262\273\265\275\276\337\323\320\326\270\266\250\303\373\263\306\265\304\316\304\274\376\241\243\r"
             "\n"},
         {0x0804, 936, 193,
             "%1 "
@@ -143,6 +143,75 @@ TEST(ServeMessageText, GivesEachLanguageInTheBytesOfItsCodePage)
             "\267\316\265\345\307\322 \274\366 \300\326\264\302 \307\374\275\304\300\307 "
             "\307\301\267\316\261\327\267\245\300\314 \276\306\264\317\271\307\267\316 "
             "\275\307\307\340\307\322 \274\366 \276\370\275\300\264\317\264\331.\r\n"},
+        // Codes of the current headers: a Win32 code and a success HRESULT.
+        {0x0409, 1252, 740, "The operation needs elevated rights. Run it as an administrator.\r\n"},
+        {0x0411, 932, 740,
+            "\202\261\202\314\221\200\215\354\202\311\202\315\217\270\212i\202\263\202\352\202\275\214\240\214\300"
+            "\202\252\225K\227v\202\305\202\267\201B\212\307\227\235\216\322\202\306\202\265\202\304\216\300\215s"
+            "\202\265\202\304\202\255\202\276\202\263\202\242\201B\r\n"},
+        {0x0407, 1252, 740, "Der Vorgang erfordert erh\366hte Rechte. F\374hren Sie ihn als Administrator aus.\r\n"},
+        {0x0C0A, 1252, 740, "La operaci\363n necesita derechos elevados. Ejec\372tela como administrador.\r\n"},
+        {0x040C, 1252, 740,
+            "L'op\351ration n\351cessite des droits \351lev\351s. Ex\351cutez-la en tant qu'administrateur.\r\n"},
+        {0x0410, 1252, 740, "L'operazione richiede diritti elevati. Eseguirla come amministratore.\r\n"},
+        {0x0412, 949, 740,
+            "\300\314 \300\333\276\367\277\241\264\302 \273\363\275\302\265\310 \261\307\307\321\300\314 "
+            "\307\312\277\344\307\325\264\317\264\331. \260\374\270\256\300\332 \261\307\307\321\300\270\267\316 "
+            "\275\307\307\340\307\317\275\312\275\303\277\300.\r\n"},
+        {0x0415, 1250, 740,
+            "Operacja wymaga podniesionych uprawnie\361. Nale\277y j\271 uruchomi\346 jako administrator.\r\n"},
+        {0x0416, 1252, 740, "A opera\347\343o requer direitos elevados. Execute-a como administrador.\r\n"},
+        {0x0419, 1251, 740,
+            "\304\353\377 \356\357\345\360\340\366\350\350 \362\360\345\341\363\376\362\361\377 "
+            "\357\356\342\373\370\345\355\355\373\345 \357\360\340\342\340. \307\340\357\363\361\362\350\362\345 "
+            "\345\345 \356\362 \350\354\345\355\350 \340\344\354\350\355\350\361\362\360\340\362\356\360\340.\r\n"},
+        {0x0804, 936, 740,
+            "\264\313\262\331\327\367\320\350\322\252\314\341\311\375\265\304\310\250\317\336\241\243\307\353\322"
+            "\324\271\334\300\355\324\261\311\355\267\335\324\313\320\320\241\243\r\n"},
+        {0x0404, 950, 740,
+            "\246\271\247@\267~"
+            "\273\335\255n\264\243\260\252\252\272\305v\255\255\241C\275\320\245H\250t\262\316\272\336\262z\255\373"
+            "\250\255\244\300\260\365\246\346\241C\r\n"},
+        {0x0409, 1252, 0x00090312,
+            "The security exchange goes on: send the token to the other side and wait for its reply.\r\n"},
+        {0x0411, 932, 0x00090312,
+            "\203Z\203L\203\205\203\212\203e\203B\214\360\212\267\202\315\221\261\215s\222\206\202\305\202\267\201B"
+            "\203g\201["
+            "\203N\203\223\202\360\221\212\216\350\221\244\202\311\221\227\220M\202\265\201A\211\236\223\232\202"
+            "\360\221\322\202\301\202\304\202\255\202\276\202\263\202\242\201B\r\n"},
+        {0x0407, 1252, 0x00090312,
+            "Der Sicherheitsaustausch wird fortgesetzt: Senden Sie das Token an die Gegenseite, und warten Sie auf "
+            "ihre Antwort.\r\n"},
+        {0x0C0A, 1252, 0x00090312,
+            "El intercambio de seguridad contin\372a: env\355e el token al otro extremo y espere su "
+            "respuesta.\r\n"},
+        {0x040C, 1252, 0x00090312,
+            "L'\351change de s\351curit\351 se poursuit : envoyez le jeton \340 l'autre partie et attendez sa "
+            "r\351ponse.\r\n"},
+        {0x0410, 1252, 0x00090312,
+            "Lo scambio di sicurezza prosegue: inviare il token all'altra parte e attendere la risposta.\r\n"},
+        {0x0412, 949, 0x00090312,
+            "\272\270\276\310 \261\263\310\257\300\314 \260\350\274\323\265\313\264\317\264\331. "
+            "\273\363\264\353\271\346\277\241\260\324 \305\344\305\253\300\273 \272\270\263\273\260\355 "
+            "\300\300\264\344\300\273 \261\342\264\331\270\256\275\312\275\303\277\300.\r\n"},
+        {0x0415, 1250, 0x00090312,
+            "Wymiana zabezpiecze\361 jest kontynuowana: nale\277y wys\263a\346 token do drugiej strony i "
+            "zaczeka\346 na jej odpowied\237.\r\n"},
+        {0x0416, 1252, 0x00090312,
+            "A troca de seguran\347a continua: envie o token ao outro lado e aguarde a resposta.\r\n"},
+        {0x0419, 1251, 0x00090312,
+            "\316\341\354\345\355 \344\340\355\355\373\354\350 \341\345\347\356\357\340\361\355\356\361\362\350 "
+            "\357\360\356\344\356\353\346\340\345\362\361\377: \356\362\357\360\340\342\374\362\345 "
+            "\354\340\360\352\345\360 \344\360\363\343\356\351 \361\362\356\360\356\355\345 \350 "
+            "\344\356\346\344\350\362\345\361\374 \345\345 \356\362\342\345\362\340.\r\n"},
+        {0x0804, 936, 0x00090312,
+            "\260\262\310\253\275\273\273\273\310\324\324\332\274\314\320\370\243\272\307\353\275\253\301\356\305"
+            "\306\267\242\313\315\270\370\301\355\322\273\267\275\262\242\265\310\264\375\306\344\264\360\270\264"
+            "\241\243\r\n"},
+        {0x0404, 950, 0x00090312,
+            "\246w\245\376\251\312\245\346\264\253\304~"
+            "\304\362\266i\246\346\241G\275\320\261N\305v\247\372\266\307\260e\265\271\245t\244@"
+            "\272\335\250\303\265\245\255\324\250\344\246^\302\320\241C\r\n"},
     };
     for (const Case& c : cases) {
         std::string scratch;
