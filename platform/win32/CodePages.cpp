@@ -141,6 +141,10 @@ EncodedText CodePageToCodePage(std::string_view bytes, UINT from, UINT to)
 
 std::u16string CodePageToUtf16(std::string_view bytes, UINT codePage)
 {
+    // Every code page here keeps ASCII as it is; most texts a program shows are ASCII,
+    // and they need no converter loaded.
+    if (IsAscii(bytes))
+        return std::u16string(bytes.begin(), bytes.end());
     if (codePage != CP_UTF8 && !IsDoubleByteCodePage(codePage)) {
         // Byte by byte: iconv would join a letter and a following combining mark of code
         // pages 1255 and 1258 into one character, which Windows does not.
@@ -163,6 +167,8 @@ bool IsLeadByte(UINT codePage, unsigned char byte)
 
 EncodedText Utf16ToCodePage(std::u16string_view text, UINT codePage, std::string_view defaultChar)
 {
+    if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; }))
+        return {std::string(text.begin(), text.end())};
     Conversion conversion
         = Transcode(IconvCharsetOf(codePage), kUtf16, BytesOf(text), Utf16CharacterLength, defaultChar);
     return {std::move(conversion.bytes), conversion.replacedAny};
