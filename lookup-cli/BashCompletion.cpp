@@ -12,7 +12,7 @@ namespace {
 std::string LanguageTags()
 {
     std::set<std::string> tags;
-    for (const LANGID language : tarnwick::win32::SystemMessageLanguages())
+    for (const LANGID language : tarnwick::win32::MessageLanguages(tarnwick::win32::MessageTable::System))
         tags.insert(tarnwick::win32::LanguageTag(language));
     std::string list;
     for (const std::string& tag : tags)
@@ -23,9 +23,12 @@ std::string LanguageTags()
 std::string SymbolicNames()
 {
     std::set<std::string_view> names;
-    for (std::size_t i = 0; i < tarnwick::win32::SystemMessageCount(); ++i) {
-        for (const std::string_view name : tarnwick::win32::SystemMessageAt(i).NameList())
-            names.insert(name);
+    using tarnwick::win32::MessageTable;
+    for (const MessageTable table : {MessageTable::System, MessageTable::Ntdll}) {
+        for (std::size_t i = 0; i < tarnwick::win32::MessageCount(table); ++i) {
+            for (const std::string_view name : tarnwick::win32::MessageAt(table, i).NameList())
+                names.insert(name);
+        }
     }
     std::string list;
     for (const std::string_view name : names)

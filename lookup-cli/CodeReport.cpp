@@ -10,7 +10,7 @@ namespace {
 
 using namespace tarnwick::win32;
 
-void AppendNames(std::vector<std::string_view>& names, const SystemMessage& message)
+void AppendNames(std::vector<std::string_view>& names, const TableMessage& message)
 {
     for (const std::string_view name : message.NameList()) {
         if (std::find(names.begin(), names.end(), name) == names.end())
@@ -66,25 +66,60 @@ std::string_view FirstSentence(std::string_view text)
     return text;
 }
 
+void Serve(CodeReport& report, const TableMessage& message, LANGID language)
+{
+    std::string scratch;
+    if (const auto served = ServeMessageText(message, language, true, CP_UTF8, scratch)) {
+        report.message = OneLine(served->text);
+        report.language = LanguageTag(served->language);
+    }
 }
 
-CodeReport ReportOf(DWORD code, LANGID language)
+}
+
+CodeReport SystemReportOf(DWORD code, LANGID language)
 {
-    CodeReport report{code, {}, HresultPartsOf(code), std::nullopt, {}};
-    if (const auto own = FindSystemMessage(code))
+    CodeReport report{
+        code, code < 0x10000 ? "win32" : "hresult", {}, HresultPartsOf(code), std::nullopt, std::nullopt, {}};
+    if (const auto own = FindMessage(MessageTable::System, code))
         AppendNames(report.names, *own);
     if (HRESULT_SEVERITY(code) == SEVERITY_ERROR && HRESULT_FACILITY(code) == FACILITY_WIN32) {
-        if (const auto win32 = FindSystemMessage(HRESULT_CODE(code)))
+        if (const auto win32 = FindMessage(MessageTable::System, HRESULT_CODE(code)))
             AppendNames(report.names, *win32);
     }
-    if (const auto message = FindMessageWithText(code)) {
-        std::string scratch;
-        if (const auto served = ServeMessageText(*message, language, true, CP_UTF8, scratch)) {
-            report.message = OneLine(served->text);
-            report.language = LanguageTag(served->language);
-        }
-    }
+    if (const auto message = FindMessageWithText(MessageTable::System, code))
+        Serve(report, *message, language);
     return report;
+}
+
+CodeReport NtstatusReportOf(const TableMessage& status, DWORD code, LANGID language)
+{
+    constexpr std::string_view kSeverities[] = {"success", "informational", "warning", "error"};
+    const DWORD value = status.Id();
+    CodeReport report{code, "ntstatus", {}, std::nullopt,
+        NtstatusParts{kSeverities[value >> 30], (value >> 16) & 0x0FFF, value & 0xFFFF, value}, std::nullopt, {}};
+    AppendNames(report.names, status);
+    Serve(report, status, language);
+    return report;
+}
+
+std::vector<CodeReport> ReportsOf(DWORD code, LANGID language)
+{
+    std::vector<CodeReport> reports;
+    CodeReport system = SystemReportOf(code, language);
+    if (!system.names.empty() || system.message)
+        reports.push_back(std::move(system));
+    // HRESULT_FROM_NT sets the N bit of a status.
+    constexpr DWORD kNtBit = 0x10000000;
+    const DWORD status = (code & kNtBit) != 0 && code >= 0x80000000 ? code & ~kNtBit : code;
+    if (const auto message = FindMessage(MessageTable::Ntdll, status))
+        reports.push_back(NtstatusReportOf(*message, code, language));
+    if (reports.empty()) {
+        CodeReport unknown = SystemReportOf(code, language);
+        unknown.table = "";
+        reports.push_back(std::move(unknown));
+    }
+    return reports;
 }
 
 std::string TextBlock(const CodeReport& report)
@@ -98,7 +133,17 @@ std::string TextBlock(const CodeReport& report)
     };
     line("signed", Signed(report.code));
     line("unsigned", std::to_string(report.code));
-    line("names", names.empty() ? "(none)" : names);
+    if (report.ntstatus) {
+        // Where the code is an HRESULT_FROM_NT, the status it carries.
+        const bool carried = report.ntstatus->status != report.code;
+        line("names",
+            "NTSTATUS " + names + (carried ? " (HRESULT_FROM_NT of " + Hex(report.ntstatus->status) + ")" : ""));
+        line("severity", std::string(report.ntstatus->severity));
+        line("facility", std::to_string(report.ntstatus->facility));
+        line("code", std::to_string(report.ntstatus->code));
+    } else {
+        line("names", names.empty() ? "(none)" : names);
+    }
     if (report.hresult) {
         const HresultParts& parts = *report.hresult;
         line("severity", parts.failure ? "failure" : "success");
@@ -119,6 +164,12 @@ std::string JsonLine(const CodeReport& report)
         json.append(i == 0 ? "" : ",").append(JsonString(report.names[i]));
     json += "],\"message\":" + (report.message ? JsonString(*report.message) : "null");
     json += ",\"language\":" + (report.message ? JsonString(report.language) : "null");
+    json += ",\"table\":" + (report.table.empty() ? "null" : JsonString(report.table));
+    if (report.ntstatus) {
+        json += ",\"severity\":" + JsonString(report.ntstatus->severity);
+        json += ",\"facility\":" + std::to_string(report.ntstatus->facility);
+        json += ",\"ntstatus\":" + std::to_string(report.ntstatus->status);
+    }
     if (report.hresult) {
         const HresultParts& parts = *report.hresult;
         json += ",\"severity\":" + JsonString(parts.failure ? "failure" : "success");

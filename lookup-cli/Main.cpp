@@ -11,6 +11,7 @@
 #include "HexText.h"
 #include "MessageTable.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -53,14 +54,18 @@ int Lookup(const Arguments& arguments, LANGID language, TerminalOutput& out)
             answers.push_back({&query, code});
     }
     int status = kAllFound;
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-        const CodeReport report = ReportOf(answers[i].code, language);
-        if (!report.message) {
+    bool first = true;
+    for (const Answer& answer : answers) {
+        const std::vector<CodeReport> reports = ReportsOf(answer.code, language);
+        if (std::none_of(reports.begin(), reports.end(), [](const CodeReport& r) { return r.message.has_value(); })) {
             status = kSomeWithoutMessage;
-            if (const auto hex = HexReading(*answers[i].query))
-                Complain(*answers[i].query + " read as decimal; for hex write " + tarnwick::win32::Hex(*hex));
+            if (const auto hex = HexReading(*answer.query))
+                Complain(*answer.query + " read as decimal; for hex write " + tarnwick::win32::Hex(*hex));
         }
-        out.Write(arguments.json ? JsonLine(report) : (i > 0 ? "\n" : "") + TextBlock(report));
+        for (const CodeReport& report : reports) {
+            out.Write(arguments.json ? JsonLine(report) : (first ? "" : "\n") + TextBlock(report));
+            first = false;
+        }
     }
     return status;
 }

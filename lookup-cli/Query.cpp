@@ -2,6 +2,7 @@
 
 #include "MessageTable.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -40,9 +41,14 @@ std::optional<DWORD> Decimal(std::string_view text)
 
 std::vector<DWORD> CodesOfName(std::string_view name)
 {
+    using tarnwick::win32::MessageTable;
     std::vector<DWORD> codes;
-    for (const auto& message : tarnwick::win32::FindSystemMessagesByName(name))
-        codes.push_back(message.Id());
+    for (const MessageTable table : {MessageTable::System, MessageTable::Ntdll}) {
+        for (const auto& message : tarnwick::win32::FindMessagesByName(table, name)) {
+            if (std::find(codes.begin(), codes.end(), message.Id()) == codes.end())
+                codes.push_back(message.Id());
+        }
+    }
     return codes;
 }
 

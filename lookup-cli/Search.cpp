@@ -47,14 +47,17 @@ std::vector<CodeReport> SearchCodes(const std::vector<std::string>& words, LANGI
 {
     const std::vector<std::string> folded = Folded(words);
     std::vector<CodeReport> found;
-    for (std::size_t i = 0; i < SystemMessageCount(); ++i) {
-        const SystemMessage entry = SystemMessageAt(i);
-        CodeReport report = ReportOf(entry.Id(), language);
-        std::string haystack(entry.Names());
-        haystack.append("\n").append(report.message.value_or(""));
-        haystack.append("\n").append(entry.Utf8Text(kEnglishColumn));
-        if (HoldsEveryWord(FoldForMatching(haystack), folded))
-            found.push_back(std::move(report));
+    for (const MessageTable table : {MessageTable::System, MessageTable::Ntdll}) {
+        for (std::size_t i = 0; i < MessageCount(table); ++i) {
+            const TableMessage entry = MessageAt(table, i);
+            CodeReport report = table == MessageTable::System ? SystemReportOf(entry.Id(), language)
+                                                              : NtstatusReportOf(entry, entry.Id(), language);
+            std::string haystack(entry.Names());
+            haystack.append("\n").append(report.message.value_or(""));
+            haystack.append("\n").append(entry.Utf8Text(kEnglishColumn));
+            if (HoldsEveryWord(FoldForMatching(haystack), folded))
+                found.push_back(std::move(report));
+        }
     }
     return found;
 }
@@ -62,14 +65,17 @@ std::vector<CodeReport> SearchCodes(const std::vector<std::string>& words, LANGI
 std::optional<OtherLanguageMatches> SearchOtherLanguages(const std::vector<std::string>& words, LANGID language)
 {
     const std::vector<std::string> folded = Folded(words);
-    const auto languages = SystemMessageLanguages();
-    const auto searched = ColumnServing(language);
+    const auto languages = MessageLanguages(MessageTable::System);
+    const auto searched = ColumnServing(MessageTable::System, language);
     for (std::size_t column = 0; column < languages.size(); ++column) {
         if (column == kEnglishColumn || column == searched)
             continue;
         std::size_t count = 0;
-        for (std::size_t i = 0; i < SystemMessageCount(); ++i)
-            count += HoldsEveryWord(FoldForMatching(SystemMessageAt(i).Utf8Text(column)), folded) ? 1u : 0u;
+        for (const MessageTable table : {MessageTable::System, MessageTable::Ntdll}) {
+            const auto tableColumn = ColumnServing(table, languages[column]);
+            for (std::size_t i = 0; tableColumn && i < MessageCount(table); ++i)
+                count += HoldsEveryWord(FoldForMatching(MessageAt(table, i).Utf8Text(*tableColumn)), folded) ? 1u : 0u;
+        }
         if (count > 0)
             return OtherLanguageMatches{languages[column], count};
     }

@@ -27,7 +27,9 @@ std::size_t EditDistance(std::string_view a, std::string_view b)
 
 bool HasMessage(DWORD code)
 {
-    return tarnwick::win32::FindMessageWithText(code).has_value();
+    using tarnwick::win32::MessageTable;
+    return tarnwick::win32::FindMessageWithText(MessageTable::System, code).has_value()
+        || tarnwick::win32::FindMessageWithText(MessageTable::Ntdll, code).has_value();
 }
 
 }
@@ -38,16 +40,18 @@ std::vector<std::string_view> NearestNames(std::string_view name)
     const std::size_t farthest = std::max<std::size_t>(2, name.size() / 4);
     std::size_t best = farthest + 1;
     std::vector<std::string_view> nearest;
-    for (std::size_t i = 0; i < SystemMessageCount(); ++i) {
-        for (const std::string_view candidate : SystemMessageAt(i).NameList()) {
-            const std::size_t distance = EditDistance(name, candidate);
-            if (distance < best) {
-                best = distance;
-                nearest.clear();
+    for (const MessageTable table : {MessageTable::System, MessageTable::Ntdll}) {
+        for (std::size_t i = 0; i < MessageCount(table); ++i) {
+            for (const std::string_view candidate : MessageAt(table, i).NameList()) {
+                const std::size_t distance = EditDistance(name, candidate);
+                if (distance < best) {
+                    best = distance;
+                    nearest.clear();
+                }
+                if (distance == best && nearest.size() < 3
+                    && std::find(nearest.begin(), nearest.end(), candidate) == nearest.end())
+                    nearest.push_back(candidate);
             }
-            if (distance == best && nearest.size() < 3
-                && std::find(nearest.begin(), nearest.end(), candidate) == nearest.end())
-                nearest.push_back(candidate);
         }
     }
     return nearest;

@@ -1,7 +1,8 @@
-// FormatMessageA for messages from the system table. It supports what programs ask of
-// it for system messages (FROM_SYSTEM with IGNORE_INSERTS, into an allocated or a
-// caller's buffer) and refuses everything else with ERROR_INVALID_PARAMETER rather than
-// guess.
+// FormatMessageA for messages from the message tables: the system's (FROM_SYSTEM) and
+// ntdll's (FROM_HMODULE with the handle of "ntdll.dll"), searched in that order where
+// both are asked for. It supports what programs ask of it for such messages (with
+// IGNORE_INSERTS, into an allocated or a caller's buffer) and refuses everything else
+// with ERROR_INVALID_PARAMETER rather than guess.
 #include "CodePages.h"
 #include "MessageTable.h"
 
@@ -14,9 +15,9 @@ namespace {
 
 using namespace tarnwick::win32;
 
-constexpr DWORD kSupportedFlags
-    = FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
-constexpr DWORD kRequiredFlags = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
+constexpr DWORD kSupportedFlags = FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+    | FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_IGNORE_INSERTS;
+constexpr DWORD kSources = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_FROM_HMODULE;
 
 struct LanguageRequest {
     LANGID language;
@@ -69,15 +70,23 @@ UINT ProcessCodePage()
 
 }
 
-DWORD WINAPI FormatMessageA(DWORD dwFlags, LPCVOID /*lpSource: unused with FROM_SYSTEM*/, DWORD dwMessageId,
-    DWORD dwLanguageId, LPSTR lpBuffer, DWORD nSize, va_list* /*Arguments: inserts are ignored*/)
+DWORD WINAPI FormatMessageA(DWORD dwFlags, LPCVOID lpSource, DWORD dwMessageId, DWORD dwLanguageId, LPSTR lpBuffer,
+    DWORD nSize, va_list* /*Arguments: inserts are ignored*/)
 {
     const auto language = ResolveLanguage(dwLanguageId);
-    if ((dwFlags & ~kSupportedFlags) != 0 || (dwFlags & kRequiredFlags) != kRequiredFlags || lpBuffer == nullptr
-        || !language)
+    if ((dwFlags & ~kSupportedFlags) != 0 || (dwFlags & kSources) == 0 || (dwFlags & FORMAT_MESSAGE_IGNORE_INSERTS) == 0
+        || lpBuffer == nullptr || !language)
         return Fail(ERROR_INVALID_PARAMETER);
+    // Of the modules, only ntdll has a message table; the system's is searched after it.
+    const bool fromModule = (dwFlags & FORMAT_MESSAGE_FROM_HMODULE) != 0;
+    const bool fromSystem = (dwFlags & FORMAT_MESSAGE_FROM_SYSTEM) != 0;
+    const bool fromNtdll = fromModule && lpSource == GetModuleHandleA("ntdll.dll");
+    if (fromModule && !fromNtdll && !fromSystem)
+        return Fail(ERROR_RESOURCE_TYPE_NOT_FOUND);
 
-    const auto message = FindMessageWithText(dwMessageId);
+    auto message = fromNtdll ? FindMessageWithText(MessageTable::Ntdll, dwMessageId) : std::nullopt;
+    if (!message && fromSystem)
+        message = FindMessageWithText(MessageTable::System, dwMessageId);
     if (!message)
         return Fail(ERROR_MR_MID_NOT_FOUND);
     std::string scratch;

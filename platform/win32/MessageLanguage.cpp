@@ -1,7 +1,6 @@
-// Which language's text of a system message is served, and in which bytes. The table
-// keeps each language in its own ANSI code page, so the usual request, the user's
-// language in the user's code page, copies bytes; only a request in another code page
-// converts.
+// Which language's text of a message is served, and in which bytes. The tables keep each
+// language in its own ANSI code page, so the usual request, the user's language in the
+// user's code page, copies bytes; only a request in another code page converts.
 #include "CodePages.h"
 #include "Languages.h"
 #include "SystemMessageTable.h"
@@ -9,7 +8,7 @@
 namespace tarnwick::win32 {
 namespace {
 
-bool HasText(const std::optional<SystemMessage>& message)
+bool HasText(const std::optional<TableMessage>& message)
 {
     return message && !message->Text(kEnglishColumn).empty();
 }
@@ -23,10 +22,10 @@ std::optional<DWORD> Win32CodeOf(DWORD hresult)
 }
 
 // The text of a column in a code page; false where the code page lacks a character of it.
-bool InCodePage(SystemMessage message, std::size_t column, UINT codePage, std::string& scratch, std::string_view& text)
+bool InCodePage(TableMessage message, std::size_t column, UINT codePage, std::string& scratch, std::string_view& text)
 {
     text = message.Text(column);
-    const UINT stored = CodePageOfColumn(column);
+    const UINT stored = TableData(message.Table()).codePages[column];
     if (stored == codePage)
         return true;
     bool complete = true;
@@ -43,47 +42,49 @@ bool InCodePage(SystemMessage message, std::size_t column, UINT codePage, std::s
 
 }
 
-std::optional<SystemMessage> FindMessageWithText(DWORD id)
+std::optional<TableMessage> FindMessageWithText(MessageTable table, DWORD id)
 {
-    if (auto message = FindSystemMessage(id); HasText(message))
+    if (auto message = FindMessage(table, id); HasText(message))
         return message;
-    if (const auto code = Win32CodeOf(id)) {
-        if (auto win32 = FindSystemMessage(*code); HasText(win32))
+    if (const auto code = Win32CodeOf(id); code && table == MessageTable::System) {
+        if (auto win32 = FindMessage(table, *code); HasText(win32))
             return win32;
     }
     return std::nullopt;
 }
 
-std::optional<std::size_t> FindColumnServing(LANGID language)
+std::optional<std::size_t> FindColumnServing(const MessageTableData& table, LANGID language)
 {
-    const auto languages = SystemMessageLanguages();
     std::optional<std::size_t> sameLanguage;
-    for (std::size_t column = 0; column < languages.size(); ++column) {
-        if (languages[column] == language)
+    for (std::size_t column = 0; column < table.languages.size(); ++column) {
+        if (table.languages[column] == language)
             return column;
-        if (PRIMARYLANGID(languages[column]) != PRIMARYLANGID(language))
+        if (PRIMARYLANGID(table.languages[column]) != PRIMARYLANGID(language))
             continue;
         // Of several sublanguages, the one written in the same script, which shares its code page.
-        if (!sameLanguage || CodePageOfColumn(column) == AnsiCodePageOf(language))
+        if (!sameLanguage || table.codePages[column] == AnsiCodePageOf(language))
             sameLanguage = column;
     }
     return sameLanguage;
 }
 
-std::optional<std::size_t> ColumnServing(LANGID language)
+std::optional<std::size_t> ColumnServing(MessageTable table, LANGID language)
 {
     // The user's language is asked for on almost every call, and does not change.
     static const LANGID userLanguage = GetUserDefaultUILanguage();
-    static const std::optional<std::size_t> userColumn = FindColumnServing(userLanguage);
-    return language == userLanguage ? userColumn : FindColumnServing(language);
+    static const std::optional<std::size_t> userColumns[]
+        = {FindColumnServing(kSystemMessageTable, userLanguage), FindColumnServing(kNtdllMessageTable, userLanguage)};
+    if (language == userLanguage)
+        return userColumns[table == MessageTable::Ntdll ? 1 : 0];
+    return FindColumnServing(TableData(table), language);
 }
 
 std::optional<ServedText> ServeMessageText(
-    SystemMessage message, LANGID language, bool userDefault, UINT codePage, std::string& scratch)
+    TableMessage message, LANGID language, bool userDefault, UINT codePage, std::string& scratch)
 {
-    const auto languages = SystemMessageLanguages();
+    const auto languages = MessageLanguages(message.Table());
     std::string_view text;
-    const auto column = ColumnServing(language);
+    const auto column = ColumnServing(message.Table(), language);
     if (column && !message.Text(*column).empty()) {
         if (InCodePage(message, *column, codePage, scratch, text) || !userDefault)
             return ServedText{text, languages[*column]};

@@ -8,58 +8,68 @@
 namespace tarnwick::win32 {
 namespace {
 
-// The name that starts at an offset of the names, up to the blank or the end of its entry.
-std::string_view NameAt(std::uint32_t start)
+// The name that starts at an offset of a table's names, up to the blank or the end of its entry.
+std::string_view NameAt(const MessageTableData& table, std::uint32_t start)
 {
-    const SystemMessageData& data = kSystemMessageTable;
-    const auto end = std::upper_bound(data.nameOffsets.begin(), data.nameOffsets.end(), start);
-    const std::string_view rest = data.names.substr(start, *end - start);
+    const auto end = std::upper_bound(table.nameOffsets.begin(), table.nameOffsets.end(), start);
+    const std::string_view rest = table.names.substr(start, *end - start);
     return rest.substr(0, rest.find(' '));
 }
 
-std::size_t EntryOfName(std::uint32_t start)
+std::size_t EntryOfName(const MessageTableData& table, std::uint32_t start)
 {
-    const auto offsets = kSystemMessageTable.nameOffsets;
+    const auto offsets = table.nameOffsets;
     return static_cast<std::size_t>(std::upper_bound(offsets.begin(), offsets.end(), start) - offsets.begin()) - 1;
 }
 
 struct NameOrder {
+    const MessageTableData& table;
     bool operator()(std::uint32_t start, std::string_view name) const
     {
-        return CompareIgnoringAsciiCase(NameAt(start), name) < 0;
+        return CompareIgnoringAsciiCase(NameAt(table, start), name) < 0;
     }
     bool operator()(std::string_view name, std::uint32_t start) const
     {
-        return CompareIgnoringAsciiCase(name, NameAt(start)) < 0;
+        return CompareIgnoringAsciiCase(name, NameAt(table, start)) < 0;
     }
 };
 
 }
 
-DWORD SystemMessage::Id() const
+const MessageTableData& TableData(MessageTable table)
 {
-    return kSystemMessageTable.ids[index_];
+    return table == MessageTable::Ntdll ? kNtdllMessageTable : kSystemMessageTable;
 }
 
-std::string_view SystemMessage::Text(std::size_t column) const
+DWORD TableMessage::Id() const
 {
-    const SystemMessageData& data = kSystemMessageTable;
+    return TableData(table_).ids[index_];
+}
+
+MessageTable TableMessage::Table() const
+{
+    return table_;
+}
+
+std::string_view TableMessage::Text(std::size_t column) const
+{
+    const MessageTableData& data = TableData(table_);
     const std::size_t at = index_ * data.languages.size() + column;
     return data.texts.substr(data.textOffsets[at], data.textOffsets[at + 1] - data.textOffsets[at]);
 }
 
-std::string SystemMessage::Utf8Text(std::size_t column) const
+std::string TableMessage::Utf8Text(std::size_t column) const
 {
-    return CodePageToUtf8(Text(column), kSystemMessageTable.codePages[column]);
+    return CodePageToUtf8(Text(column), TableData(table_).codePages[column]);
 }
 
-std::string_view SystemMessage::Names() const
+std::string_view TableMessage::Names() const
 {
-    const SystemMessageData& data = kSystemMessageTable;
+    const MessageTableData& data = TableData(table_);
     return data.names.substr(data.nameOffsets[index_], data.nameOffsets[index_ + 1] - data.nameOffsets[index_]);
 }
 
-std::vector<std::string_view> SystemMessage::NameList() const
+std::vector<std::string_view> TableMessage::NameList() const
 {
     std::vector<std::string_view> names;
     for (std::string_view rest = Names(); !rest.empty();) {
@@ -70,26 +80,26 @@ std::vector<std::string_view> SystemMessage::NameList() const
     return names;
 }
 
-std::span<const LANGID> SystemMessageLanguages()
+std::span<const LANGID> MessageLanguages(MessageTable table)
 {
-    return kSystemMessageTable.languages;
+    return TableData(table).languages;
 }
 
-std::size_t SystemMessageCount()
+std::size_t MessageCount(MessageTable table)
 {
-    return kSystemMessageTable.ids.size();
+    return TableData(table).ids.size();
 }
 
-SystemMessage SystemMessageAt(std::size_t index)
+TableMessage MessageAt(MessageTable table, std::size_t index)
 {
-    return SystemMessage(index);
+    return TableMessage(table, index);
 }
 
-std::optional<SystemMessage> FindSystemMessage(DWORD id)
+std::optional<TableMessage> FindMessage(MessageTable table, DWORD id)
 {
     // A binary search without branches on the data, which a lookup of a code that the
     // table lacks, the common case of a sweep, makes as fast as one that finds it.
-    const auto ids = kSystemMessageTable.ids;
+    const auto ids = TableData(table).ids;
     const DWORD* first = ids.data();
     for (std::size_t count = ids.size(); count > 1;) {
         const std::size_t half = count / 2;
@@ -98,22 +108,17 @@ std::optional<SystemMessage> FindSystemMessage(DWORD id)
     }
     if (ids.empty() || *first != id)
         return std::nullopt;
-    return SystemMessage(static_cast<std::size_t>(first - ids.data()));
+    return TableMessage(table, static_cast<std::size_t>(first - ids.data()));
 }
 
-UINT CodePageOfColumn(std::size_t column)
+std::vector<TableMessage> FindMessagesByName(MessageTable table, std::string_view name)
 {
-    return kSystemMessageTable.codePages[column];
-}
-
-std::vector<SystemMessage> FindSystemMessagesByName(std::string_view name)
-{
-    const auto index = kSystemMessageTable.nameIndex;
-    const auto [first, last] = std::equal_range(index.begin(), index.end(), name, NameOrder{});
-    std::vector<SystemMessage> found;
+    const MessageTableData& data = TableData(table);
+    const auto [first, last] = std::equal_range(data.nameIndex.begin(), data.nameIndex.end(), name, NameOrder{data});
+    std::vector<TableMessage> found;
     for (auto it = first; it != last; ++it)
-        found.emplace_back(EntryOfName(*it));
-    std::sort(found.begin(), found.end(), [](SystemMessage a, SystemMessage b) { return a.Id() < b.Id(); });
+        found.emplace_back(table, EntryOfName(data, *it));
+    std::sort(found.begin(), found.end(), [](TableMessage a, TableMessage b) { return a.Id() < b.Id(); });
     return found;
 }
 

@@ -1,9 +1,10 @@
-// How mcgen lays out the system message table, generated at build time from
-// messages/*.mc into a library of its own that both programs share: one entry per
-// message identifier, sorted, with its symbolic names and one text per language of the
-// table in that language's ANSI code page, exactly as FormatMessage returns them (each
-// line ends in CR LF). It is stored as identifiers and offsets into constant blocks of
-// text, so that loading the program does no work per entry.
+// How mcgen lays out a message table, generated at build time from message-compiler
+// sources into a library of its own that both programs share: one entry per message
+// identifier, sorted, with its symbolic names and one text per language of the table in
+// that language's ANSI code page, exactly as FormatMessage returns them (each line ends
+// in CR LF). It is stored as identifiers and offsets into constant blocks of text, so
+// that loading the program does no work per entry. There are two tables, as on the home
+// platform: the system table (messages/) and ntdll's (ntdll-messages/).
 #ifndef TARNWICK_WIN32_SYSTEM_MESSAGE_TABLE_H
 #define TARNWICK_WIN32_SYSTEM_MESSAGE_TABLE_H
 
@@ -17,11 +18,11 @@
 namespace tarnwick::win32 {
 
 // For language column c, codePages[c] is the ANSI code page of languages[c], in which
-// its texts are stored. For entry i and language column c, the text runs from textOffsets[i * languages.size()
-// + c] to the next offset (empty where the entry has none), and its names from
-// nameOffsets[i] to nameOffsets[i + 1]. nameIndex holds the offset in `names` of every
-// name, in the order of the names in upper case.
-struct SystemMessageData {
+// its texts are stored. For entry i and language column c, the text runs from
+// textOffsets[i * languages.size() + c] to the next offset (empty where the entry has
+// none), and its names from nameOffsets[i] to nameOffsets[i + 1]. nameIndex holds the
+// offset in `names` of every name, in the order of the names in upper case.
+struct MessageTableData {
     std::span<const LANGID> languages;
     std::span<const UINT> codePages;
     std::span<const DWORD> ids;
@@ -32,14 +33,14 @@ struct SystemMessageData {
     std::string_view names;
 };
 
-// Defined in the table's library, as constant data that needs no code to set up.
-extern const SystemMessageData kSystemMessageTable;
+// Defined in the tables' library, as constant data that needs no code to set up.
+extern const MessageTableData kSystemMessageTable;
+extern const MessageTableData kNtdllMessageTable;
+
+const MessageTableData& TableData(MessageTable table);
 
 // ColumnServing without its memory of the user's language, for working that out.
-std::optional<std::size_t> FindColumnServing(LANGID language);
-
-// The code page in which a column's texts are stored.
-UINT CodePageOfColumn(std::size_t column);
+std::optional<std::size_t> FindColumnServing(const MessageTableData& table, LANGID language);
 
 }
 

@@ -97,7 +97,8 @@ LocaleSettings UserLocaleSettings(
     for (std::string_view rest = plainLocale ? std::string_view() : languageList; !rest.empty();) {
         const std::string_view entry = rest.substr(0, rest.find(':'));
         rest.remove_prefix(std::min(rest.size(), entry.size() + 1));
-        if (const auto language = LanguageOfLocaleName(entry); language && FindColumnServing(*language)) {
+        if (const auto language = LanguageOfLocaleName(entry);
+            language && FindColumnServing(kSystemMessageTable, *language)) {
             uiLanguage = *language;
             break;
         }

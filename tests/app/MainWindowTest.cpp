@@ -243,9 +243,9 @@ protected:
     void ExpectExplainsCode740()
     {
         using namespace tarnwick::win32;
-        const auto column = ColumnServing(GetUserDefaultUILanguage());
+        const auto column = ColumnServing(MessageTable::System, GetUserDefaultUILanguage());
         ASSERT_TRUE(column);
-        const QString text = QString::fromStdString(FindSystemMessage(740)->Utf8Text(*column));
+        const QString text = QString::fromStdString(FindMessage(MessageTable::System, 740)->Utf8Text(*column));
         ASSERT_FALSE(text.isEmpty());
         Type(QStringLiteral("740"));
         PressAltC(CallButton(), CodeBox());
@@ -254,6 +254,14 @@ protected:
                 + QStringLiteral("\n(Code:00000740)\n"));
     }
 };
+
+// NTSTATUS values are ntdll's messages, not the system's: the window does not know them.
+TEST_F(MainWindow, LeavesNtstatusValuesToNtdll)
+{
+    Type(QStringLiteral("3221225477"));
+    PressAltC(CallButton(), CodeBox());
+    EXPECT_EQ(ResultBox().toPlainText(), QStringLiteral("unknown error code.\n(Code:-1073741819)\n"));
+}
 
 class NewCodeGerman : public NewCode { };
 class NewCodeChineseSimplified : public NewCode { };

@@ -16,7 +16,7 @@ constexpr LANGID kJapanese = 0x0411;
 
 TEST(TextBlock, SaysEverythingTheTableKnowsOfAWin32Hresult)
 {
-    EXPECT_EQ(TextBlock(ReportOf(0x80070020, kEnglish)),
+    EXPECT_EQ(TextBlock(SystemReportOf(0x80070020, kEnglish)),
         "0x80070020\n"
         "  signed      -2147024864\n"
         "  unsigned    2147942432\n"
@@ -26,7 +26,7 @@ TEST(TextBlock, SaysEverythingTheTableKnowsOfAWin32Hresult)
         "  code        32\n"
         "  message     The file could not be opened because another process has it open without sharing, often an "
         "editor, a backup tool or a virus scanner. Close that program or wait for it, then try again.\n");
-    EXPECT_EQ(TextBlock(ReportOf(2, kJapanese)),
+    EXPECT_EQ(TextBlock(SystemReportOf(2, kJapanese)),
         "0x00000002\n"
         "  signed      2\n"
         "  unsigned    2\n"
@@ -38,7 +38,7 @@ TEST(TextBlock, SaysEverythingTheTableKnowsOfAWin32Hresult)
 
 TEST(TextBlock, SaysWhenTheTableHasNoMessage)
 {
-    EXPECT_EQ(TextBlock(ReportOf(0xDEADBEEF, kEnglish)),
+    EXPECT_EQ(TextBlock(SystemReportOf(0xDEADBEEF, kEnglish)),
         "0xDEADBEEF\n"
         "  signed      -559038737\n"
         "  unsigned    3735928559\n"
@@ -60,7 +60,7 @@ QJsonObject ParsedJson(const std::string& line)
 
 TEST(JsonLine, CarriesEveryKey)
 {
-    const QJsonObject hresult = ParsedJson(JsonLine(ReportOf(0x80070005, 0x0816)));
+    const QJsonObject hresult = ParsedJson(JsonLine(SystemReportOf(0x80070005, 0x0816)));
     EXPECT_EQ(hresult["code"].toDouble(), 2147942405.0);
     EXPECT_EQ(hresult["hex"].toString(), "0x80070005");
     EXPECT_EQ(hresult["signed"].toInt(), -2147024891);
@@ -71,12 +71,12 @@ TEST(JsonLine, CarriesEveryKey)
     EXPECT_EQ(hresult["facility"].toInt(), 7);
     EXPECT_EQ(hresult["facility_name"].toString(), "FACILITY_WIN32");
 
-    const QJsonObject unknown = ParsedJson(JsonLine(ReportOf(99999, kEnglish)));
+    const QJsonObject unknown = ParsedJson(JsonLine(SystemReportOf(99999, kEnglish)));
     EXPECT_TRUE(unknown["message"].isNull());
     EXPECT_TRUE(unknown["language"].isNull());
     EXPECT_TRUE(unknown["names"].toArray().isEmpty());
 
-    const QJsonObject win32 = ParsedJson(JsonLine(ReportOf(5, kEnglish)));
+    const QJsonObject win32 = ParsedJson(JsonLine(SystemReportOf(5, kEnglish)));
     EXPECT_FALSE(win32.contains("severity") || win32.contains("facility") || win32.contains("facility_name"));
 }
 
@@ -93,8 +93,9 @@ TEST(SearchCodes, FindsCodesByWordsOfTheirMessagesAndNames)
 {
     const auto sharing = SearchedCodes({"sharing", "VIOLATION"}, kEnglish);
     EXPECT_NE(std::find(sharing.begin(), sharing.end(), 32u), sharing.end());
-    EXPECT_EQ(SearchedCodes({"sharing_violation"}, kEnglish), (std::vector<DWORD>{32, 0x8010000B}));
-    EXPECT_EQ(SearchLine(ReportOf(32, kEnglish)),
+    // Both tables: the system's, then ntdll's.
+    EXPECT_EQ(SearchedCodes({"sharing_violation"}, kEnglish), (std::vector<DWORD>{32, 0x8010000B, 0xC0000043}));
+    EXPECT_EQ(SearchLine(SystemReportOf(32, kEnglish)),
         "0x00000020  ERROR_SHARING_VIOLATION  The file could not be opened because another process has it open "
         "without sharing, often an editor, a backup tool or a virus scanner.\n");
     // A word of the chosen language's message, in any case, or of the English one.

@@ -129,6 +129,35 @@ TEST(TarnwickLookup, WritesInTheCharacterSetOfTheLocale)
     EXPECT_TRUE(std::all_of(ascii.out.begin(), ascii.out.end(), [](char c) { return c > 0 && c < 0x7F; }));
 }
 
+TEST(TarnwickLookup, ReadsEveryValueInEveryWayTheTablesKnowIt)
+{
+    struct Case {
+        const char* query;
+        const char* names; // the names line of the first block
+        const char* table; // "table" of the first JSON object
+    };
+    const Case cases[] = {
+        {"0xC0000005", "  names       NTSTATUS STATUS_ACCESS_VIOLATION\n", "ntstatus"},
+        {"0xc0000135", "  names       NTSTATUS STATUS_DLL_NOT_FOUND\n", "ntstatus"},
+        {"STATUS_INVALID_IMAGE_FORMAT", "  names       NTSTATUS STATUS_INVALID_IMAGE_FORMAT\n", "ntstatus"},
+        {"0xD0000005", "  names       NTSTATUS STATUS_ACCESS_VIOLATION (HRESULT_FROM_NT of 0xC0000005)\n", "ntstatus"},
+        {"5", "  names       ERROR_ACCESS_DENIED\n", "win32"},
+        {"0x80004005", "  names       E_FAIL\n", "hresult"},
+    };
+    for (const Case& c : cases) {
+        const Outcome text = Lookup(c.query);
+        EXPECT_EQ(text.status, 0) << c.query;
+        EXPECT_NE(text.out.find(c.names), std::string::npos) << c.query << ": " << text.out;
+        // An NTSTATUS is not read as an HRESULT of facility 0.
+        if (std::string_view(c.table) == "ntstatus") {
+            EXPECT_EQ(text.out.find("FACILITY_NULL"), std::string::npos) << c.query;
+        }
+        const Outcome json = Lookup("--json " + std::string(c.query));
+        EXPECT_NE(json.out.find("\"table\":\"" + std::string(c.table) + "\""), std::string::npos) << json.out;
+    }
+    EXPECT_NE(Lookup("--json 99999").out.find("\"table\":null"), std::string::npos);
+}
+
 TEST(TarnwickLookup, SaysWhereHexWasReadAsDecimal)
 {
     const Outcome run = Lookup("80070005");
@@ -217,6 +246,7 @@ TEST(TarnwickLookupCompletion, CompletesOptionsLanguagesAndNamesInAnyCase)
     };
     EXPECT_EQ(completed("error_sharing_v"), "ERROR_SHARING_VIOLATION\n");
     EXPECT_EQ(completed("--js"), "--json\n");
+    EXPECT_EQ(completed("status_access_vi"), "STATUS_ACCESS_VIOLATION\n");
     EXPECT_EQ(completed("--lang = zh"), "zh-CN zh-TW\n");
     EXPECT_EQ(completed("--lang zh"), "zh-CN zh-TW\n");
     EXPECT_EQ(completed("--lang ="), "de-DE en-US es-ES fr-FR it-IT ja-JP ko-KR pl-PL pt-BR ru-RU zh-CN zh-TW\n");

@@ -40,7 +40,8 @@ Result Format(DWORD id, DWORD flags = kSystemFlags, DWORD language = LANG_USER_D
 
 std::string EnglishText(DWORD id)
 {
-    return std::string(tarnwick::win32::FindSystemMessage(id)->Text(tarnwick::win32::kEnglishColumn));
+    return std::string(
+        tarnwick::win32::FindMessage(tarnwick::win32::MessageTable::System, id)->Text(tarnwick::win32::kEnglishColumn));
 }
 
 TEST(FormatMessageA, ReturnsAnAllocatedTextEndingInCrLfAndItsLength)
@@ -75,7 +76,6 @@ TEST(FormatMessageA, RefusesFlagsAndArgumentsItDoesNotSupport)
 {
     const DWORD refusedFlags[] = {
         kSystemFlags | FORMAT_MESSAGE_FROM_STRING,
-        kSystemFlags | FORMAT_MESSAGE_FROM_HMODULE,
         kSystemFlags | FORMAT_MESSAGE_ARGUMENT_ARRAY,
         kSystemFlags | 80, // a maximum line width
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM,
@@ -91,6 +91,37 @@ TEST(FormatMessageA, RefusesFlagsAndArgumentsItDoesNotSupport)
     SetLastError(0);
     EXPECT_EQ(FormatMessageA(kSystemFlags, nullptr, kAccessDenied, LANG_USER_DEFAULT, nullptr, 0, nullptr), 0u);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+}
+
+TEST(FormatMessageA, ReadsNtstatusTextsFromNtdllsTableOnly)
+{
+    constexpr DWORD kAccessViolation = 0xC0000005;
+    constexpr DWORD kFromNtdll
+        = FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_IGNORE_INSERTS;
+    const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    ASSERT_NE(ntdll, nullptr);
+    EXPECT_EQ(GetModuleHandleA("NTDLL"), ntdll);
+    const auto format = [](DWORD flags, HMODULE module, DWORD id) {
+        LPSTR text = nullptr;
+        SetLastError(0);
+        const DWORD length
+            = FormatMessageA(flags, module, id, LANG_USER_DEFAULT, reinterpret_cast<LPSTR>(&text), 0, nullptr);
+        const std::string copy = text != nullptr ? std::string(text, length) : std::string();
+        LocalFree(text);
+        return std::pair(copy, GetLastError());
+    };
+    const std::string violation = format(kFromNtdll, ntdll, kAccessViolation).first;
+    EXPECT_EQ(violation, tarnwick::win32::FindMessage(tarnwick::win32::MessageTable::Ntdll, kAccessViolation)->Text(0));
+    EXPECT_FALSE(violation.empty());
+    // The system table has no NTSTATUS texts, as the window finds.
+    EXPECT_EQ(format(kSystemFlags, nullptr, kAccessViolation),
+        std::pair(std::string(), static_cast<DWORD>(ERROR_MR_MID_NOT_FOUND)));
+    // Both tables: ntdll's first, then the system's.
+    EXPECT_EQ(format(kFromNtdll | FORMAT_MESSAGE_FROM_SYSTEM, ntdll, kAccessDenied).first, EnglishText(kAccessDenied));
+    // A module without a message table: the program's own.
+    EXPECT_EQ(format(kFromNtdll, GetModuleHandleA(nullptr), kAccessViolation).second,
+        static_cast<DWORD>(ERROR_RESOURCE_TYPE_NOT_FOUND));
+    EXPECT_EQ(GetModuleHandleA("kernel33.dll"), nullptr);
 }
 
 TEST(FormatMessageA, ServesANamedLanguageOrReportsThatItHasNone)
@@ -135,7 +166,8 @@ TEST(FormatMessageAJapanese, ReturnsCodePage932BytesAndTheirLength)
 {
     const Result result = Format(kAccessDenied);
     const std::string utf8
-        = tarnwick::win32::FindSystemMessage(kAccessDenied)->Utf8Text(*tarnwick::win32::ColumnServing(0x0411));
+        = tarnwick::win32::FindMessage(tarnwick::win32::MessageTable::System, kAccessDenied)
+              ->Utf8Text(*tarnwick::win32::ColumnServing(tarnwick::win32::MessageTable::System, 0x0411));
     std::u16string fromTable(utf8.size(), u'\0');
     fromTable.resize(static_cast<std::size_t>(MultiByteToWideChar(
         CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), fromTable.data(), static_cast<int>(fromTable.size()))));

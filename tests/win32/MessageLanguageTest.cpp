@@ -18,7 +18,8 @@ constexpr DWORD kBadExeFormat = 193;
 std::optional<LANGID> ServedLanguage(DWORD id, LANGID language, bool userDefault, UINT codePage)
 {
     std::string scratch;
-    const auto served = ServeMessageText(*FindMessageWithText(id), language, userDefault, codePage, scratch);
+    const auto served = ServeMessageText(
+        *FindMessageWithText(tarnwick::win32::MessageTable::System, id), language, userDefault, codePage, scratch);
     return served ? std::optional(served->language) : std::nullopt;
 }
 
@@ -74,7 +75,8 @@ TEST(ServeMessageText, TheUsersLanguageFallsBackToEnglishWhereTheCodePageCannotH
 TEST(ServeMessageText, ANamedLanguageIsServedInItsOwnTextOrNotAtAll)
 {
     std::string scratch;
-    const auto japanese = ServeMessageText(*FindMessageWithText(kFileNotFound), 0x0411, false, 1252, scratch);
+    const auto japanese = ServeMessageText(
+        *FindMessageWithText(tarnwick::win32::MessageTable::System, kFileNotFound), 0x0411, false, 1252, scratch);
     ASSERT_TRUE(japanese);
     EXPECT_EQ(japanese->language, 0x0411);
     EXPECT_EQ(japanese->text.find_first_not_of('?'), japanese->text.size() - 2);
@@ -215,7 +217,8 @@ TEST(ServeMessageText, GivesEachLanguageInTheBytesOfItsCodePage)
     };
     for (const Case& c : cases) {
         std::string scratch;
-        const auto served = ServeMessageText(*FindMessageWithText(c.id), c.language, false, c.codePage, scratch);
+        const auto served = ServeMessageText(
+            *FindMessageWithText(tarnwick::win32::MessageTable::System, c.id), c.language, false, c.codePage, scratch);
         ASSERT_TRUE(served) << std::hex << c.language;
         EXPECT_EQ(served->text, c.bytes) << std::hex << c.language << " " << std::dec << c.id;
     }

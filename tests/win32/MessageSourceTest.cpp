@@ -155,7 +155,7 @@ TEST(TableSource, RefusesEntriesTheTableCannotServe)
     };
     for (const auto& [entries, error] : faults) {
         try {
-            TableSource(entries);
+            TableSource(entries, "kSystemMessageTable");
             ADD_FAILURE() << "no error for: " << error;
         } catch (const SourceError& e) {
             EXPECT_TRUE(std::string(e.what()).starts_with(error)) << e.what();
@@ -169,7 +169,8 @@ TEST(LanguageList, GrowsWithALanguageFolderAndNothingElse)
     const std::filesystem::path fixture = TARNWICK_TEST_FIXTURES "/messages";
     const auto entries = ReadMessageSources({(fixture / "one.mc").string(), (fixture / "sv-SE" / "one.mc").string()});
     EXPECT_EQ(tarnwick::mcgen::LanguageList(entries), "en-US\nsv-SE\n");
-    EXPECT_NE(TableSource(entries).find("constexpr LANGID kLanguages[] = {0x0409, 0x041D};"), std::string::npos);
+    EXPECT_NE(TableSource(entries, "kSystemMessageTable").find("constexpr LANGID kLanguages[] = {0x0409, 0x041D};"),
+        std::string::npos);
 }
 
 TEST(Literal, EscapesWhatWouldEndOrChangeTheLiteral)

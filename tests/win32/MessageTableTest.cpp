@@ -8,6 +8,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -23,21 +24,48 @@ constexpr std::uint16_t kEnglish = 0x0409;
 // Codes that share an English text on purpose, by symbolic name.
 const std::set<std::pair<std::string, std::string>> kIntendedDuplicates = {};
 
-std::vector<std::string> SourcePaths()
+using tarnwick::win32::MessageTable;
+
+// Each table with the folder of its sources; every test below checks both.
+struct Table {
+    MessageTable table;
+    const char* folder;
+};
+
+void PrintTo(const Table& table, std::ostream* out)
+{
+    *out << (table.table == MessageTable::System ? "the system table" : "ntdll's table");
+}
+
+std::vector<std::string> SourcePaths(const char* folder)
 {
     std::vector<std::string> paths;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(TARNWICK_MESSAGE_DIR)) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
         if (file.path().extension() == ".mc")
             paths.push_back(file.path().string());
     }
     return paths;
 }
 
-const std::vector<MessageEntry>& Sources()
-{
-    static const std::vector<MessageEntry> entries = tarnwick::mcgen::ReadMessageSources(SourcePaths());
-    return entries;
-}
+class MessageTables : public ::testing::TestWithParam<Table> {
+protected:
+    MessageTable Compiled() const { return GetParam().table; }
+    const std::vector<MessageEntry>& Sources() const
+    {
+        static std::map<std::string, std::vector<MessageEntry>> sources;
+        const char* folder = GetParam().folder;
+        if (!sources.contains(folder))
+            sources[folder] = tarnwick::mcgen::ReadMessageSources(SourcePaths(folder));
+        return sources[folder];
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, MessageTables,
+    ::testing::Values(
+        Table{MessageTable::System, TARNWICK_MESSAGE_DIR}, Table{MessageTable::Ntdll, TARNWICK_NTDLL_MESSAGE_DIR}),
+    [](const ::testing::TestParamInfo<Table>& tested) {
+        return tested.param.table == MessageTable::System ? "System" : "Ntdll";
+    });
 
 std::string Where(const MessageEntry& entry)
 {
@@ -64,7 +92,7 @@ bool IsNamesOnly(const MessageEntry& entry)
     return entry.texts.empty();
 }
 
-TEST(MessageTable, EveryEntryHasEveryLanguageWithTheSameInserts)
+TEST_P(MessageTables, EveryEntryHasEveryLanguageWithTheSameInserts)
 {
     ASSERT_FALSE(Sources().empty());
     for (const MessageEntry& entry : Sources()) {
@@ -73,7 +101,7 @@ TEST(MessageTable, EveryEntryHasEveryLanguageWithTheSameInserts)
             continue;
         const std::string& english = *entry.TextIn(kEnglish);
         EXPECT_FALSE(HasStrayPercent(english)) << Where(entry);
-        for (const LANGID language : tarnwick::win32::SystemMessageLanguages()) {
+        for (const LANGID language : tarnwick::win32::MessageLanguages(MessageTable::System)) {
             const std::string* text = entry.TextIn(language);
             ASSERT_TRUE(text != nullptr) << Where(entry) << " has no text in " << std::hex << language;
             EXPECT_EQ(Inserts(english), Inserts(*text)) << Where(entry) << " in " << std::hex << language;
@@ -89,7 +117,7 @@ std::string FullStopOf(LANGID language)
     return primary == 0x04 || primary == 0x11 ? "\343\200\202\r\n" : ".\r\n";
 }
 
-TEST(MessageTable, EveryTextIsAFinishedSentence)
+TEST_P(MessageTables, EveryTextIsAFinishedSentence)
 {
     for (const MessageEntry& entry : Sources()) {
         if (IsNamesOnly(entry))
@@ -105,7 +133,7 @@ TEST(MessageTable, EveryTextIsAFinishedSentence)
     }
 }
 
-TEST(MessageTable, NoTwoCodesShareAnEnglishTextUnlessIntended)
+TEST_P(MessageTables, NoTwoCodesShareAnEnglishTextUnlessIntended)
 {
     std::map<std::string, const MessageEntry*> byText;
     for (const MessageEntry& entry : Sources()) {
@@ -127,17 +155,17 @@ std::string NamesOf(const MessageEntry& entry)
     return names;
 }
 
-TEST(MessageTable, CompiledTableIsSortedAndMatchesItsSources)
+TEST_P(MessageTables, CompiledTableIsSortedAndMatchesItsSources)
 {
     using namespace tarnwick::win32;
-    const auto languages = SystemMessageLanguages();
-    ASSERT_EQ(SystemMessageCount(), Sources().size());
+    const auto languages = MessageLanguages(Compiled());
+    ASSERT_EQ(MessageCount(Compiled()), Sources().size());
     ASSERT_EQ(languages.front(), kEnglish);
-    for (std::size_t i = 0; i < SystemMessageCount(); ++i) {
-        const SystemMessage message = SystemMessageAt(i);
+    for (std::size_t i = 0; i < MessageCount(Compiled()); ++i) {
+        const TableMessage message = MessageAt(Compiled(), i);
         const MessageEntry& source = Sources()[i];
         ASSERT_EQ(message.Id(), source.id);
-        EXPECT_TRUE(i == 0 || SystemMessageAt(i - 1).Id() < message.Id());
+        EXPECT_TRUE(i == 0 || MessageAt(Compiled(), i - 1).Id() < message.Id());
         EXPECT_EQ(message.Names(), NamesOf(source));
         for (std::size_t column = 0; column < languages.size(); ++column) {
             const std::string* text = source.TextIn(languages[column]);
@@ -146,7 +174,7 @@ TEST(MessageTable, CompiledTableIsSortedAndMatchesItsSources)
     }
 }
 
-TEST(MessageTable, FindsEveryNameInAnyCaseThroughItsIndex)
+TEST_P(MessageTables, FindsEveryNameInAnyCaseThroughItsIndex)
 {
     using namespace tarnwick::win32;
     for (const MessageEntry& source : Sources()) {
@@ -154,13 +182,13 @@ TEST(MessageTable, FindsEveryNameInAnyCaseThroughItsIndex)
         names.insert(names.end(), source.aliases.begin(), source.aliases.end());
         for (std::string name : names) {
             std::transform(name.begin(), name.end(), name.begin(), [](char c) { return std::tolower(c); });
-            const auto found = FindSystemMessagesByName(name);
-            EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](SystemMessage m) { return m.Id() == source.id; }))
+            const auto found = FindMessagesByName(Compiled(), name);
+            EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](TableMessage m) { return m.Id() == source.id; }))
                 << name;
         }
     }
-    EXPECT_TRUE(FindSystemMessagesByName("ERROR_ACCES_DENIED").empty());
-    EXPECT_TRUE(FindSystemMessagesByName("").empty());
+    EXPECT_TRUE(FindMessagesByName(Compiled(), "ERROR_ACCES_DENIED").empty());
+    EXPECT_TRUE(FindMessagesByName(Compiled(), "").empty());
 }
 
 }

@@ -1,7 +1,10 @@
-// The system message table of the KERNEL32 stand-in as data, for programs that show more
-// of it than FormatMessageA does: every entry with its symbolic names, its text in each
-// language of the table, and which language serves a user. FormatMessageA reads the same
-// table; on Windows a program would read its own copy of these facts.
+// The message tables of the KERNEL32 stand-in as data, for programs that show more of
+// them than FormatMessageA does: every entry with its symbolic names, its text in each
+// language of the table, and which language serves a user. There are two tables, as on
+// the home platform: the system table of Win32 codes and HRESULTs, which
+// FORMAT_MESSAGE_FROM_SYSTEM reads, and ntdll's table of NTSTATUS values, which
+// FORMAT_MESSAGE_FROM_HMODULE reads with the handle of "ntdll.dll". On Windows a program
+// would read its own copy of these facts.
 #ifndef TARNWICK_WIN32_MESSAGE_TABLE_H
 #define TARNWICK_WIN32_MESSAGE_TABLE_H
 
@@ -16,15 +19,18 @@
 
 namespace tarnwick::win32 {
 
-class SystemMessage {
+enum class MessageTable { System, Ntdll };
+
+class TableMessage {
 public:
-    explicit SystemMessage(std::size_t index) : index_(index) { }
+    TableMessage(MessageTable table, std::size_t index) : table_(table), index_(index) { }
 
     DWORD Id() const;
+    MessageTable Table() const;
     // The symbolic name, then its aliases, separated by single spaces.
     std::string_view Names() const;
     std::vector<std::string_view> NameList() const;
-    // The text in one column of SystemMessageLanguages(), in that language's ANSI code
+    // The text in one column of MessageLanguages(Table()), in that language's ANSI code
     // page, each line ended by CR LF; empty where the entry has none. Names-only entries
     // (HRESULTs of the Win32 facility with names of their own) have no texts.
     std::string_view Text(std::size_t column) const;
@@ -32,31 +38,32 @@ public:
     std::string Utf8Text(std::size_t column) const;
 
 private:
+    MessageTable table_;
     std::size_t index_;
 };
 
-// The languages of the table in column order; English is column 0.
-std::span<const LANGID> SystemMessageLanguages();
+// The languages of a table in column order; English is column 0.
+std::span<const LANGID> MessageLanguages(MessageTable table);
 constexpr std::size_t kEnglishColumn = 0;
 
-std::size_t SystemMessageCount();
-SystemMessage SystemMessageAt(std::size_t index);
+std::size_t MessageCount(MessageTable table);
+TableMessage MessageAt(MessageTable table, std::size_t index);
 
 // The entry for an identifier, or nullopt where the table has none.
-std::optional<SystemMessage> FindSystemMessage(DWORD id);
+std::optional<TableMessage> FindMessage(MessageTable table, DWORD id);
 
 // The entries that carry a symbolic name, in any ASCII case, in the order of their
 // identifiers: none, one, or for a few names that the headers give two values, two.
-std::vector<SystemMessage> FindSystemMessagesByName(std::string_view name);
+std::vector<TableMessage> FindMessagesByName(MessageTable table, std::string_view name);
 
-// The entry that holds the text of an identifier: its own, or for an HRESULT of the
-// Win32 facility that has no text of its own, the Win32 code's.
-std::optional<SystemMessage> FindMessageWithText(DWORD id);
+// The entry that holds the text of an identifier in a table: its own, or in the system
+// table, for an HRESULT of the Win32 facility that has no text of its own, the Win32 code's.
+std::optional<TableMessage> FindMessageWithText(MessageTable table, DWORD id);
 
-// The column that serves a language: the language itself, else another sublanguage of
-// it (Hong Kong and Macao read Traditional Chinese, Singapore Simplified); nullopt where
-// the table does not speak the language.
-std::optional<std::size_t> ColumnServing(LANGID language);
+// The column of a table that serves a language: the language itself, else another
+// sublanguage of it (Hong Kong and Macao read Traditional Chinese, Singapore
+// Simplified); nullopt where the table does not speak the language.
+std::optional<std::size_t> ColumnServing(MessageTable table, LANGID language);
 
 // The tag of a language, such as "pt-BR", as LCIDToLocaleName writes it; "" for one not
 // known here.
@@ -79,7 +86,7 @@ struct ServedText {
 // code page cannot hold its text, so that the user never reads a row of question marks.
 // The code page may be CP_UTF8.
 std::optional<ServedText> ServeMessageText(
-    SystemMessage message, LANGID language, bool userDefault, UINT codePage, std::string& scratch);
+    TableMessage message, LANGID language, bool userDefault, UINT codePage, std::string& scratch);
 
 }
 

@@ -35,6 +35,7 @@ typedef const void* LPCVOID;
 typedef BOOL* LPBOOL;
 typedef void* HLOCAL;
 typedef struct HINSTANCE__* HINSTANCE;
+typedef HINSTANCE HMODULE;
 
 #define FALSE 0
 #define TRUE 1
@@ -77,6 +78,10 @@ extern "C" {
 
 // The program's entry point, which the program defines.
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);
+
+// The handle of a module the process has loaded; the stand-in knows "ntdll.dll", whose
+// message table FormatMessageA reads with FORMAT_MESSAGE_FROM_HMODULE.
+HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName);
 
 DWORD WINAPI GetLastError(void);
 void WINAPI SetLastError(DWORD dwErrCode);

@@ -134,7 +134,7 @@ std::string LanguageList(const std::vector<MessageEntry>& entries)
     return list;
 }
 
-std::string TableSource(const std::vector<MessageEntry>& entries)
+std::string TableSource(const std::vector<MessageEntry>& entries, const std::string& tableName)
 {
     if (entries.empty())
         throw SourceError("the message sources hold no message");
@@ -194,7 +194,8 @@ std::string TableSource(const std::vector<MessageEntry>& entries)
     WriteNumbers(out, NameIndex(indexedNames), decimal);
     out << "constexpr char kTexts[] =" << texts.str() << ";\n"
         << "constexpr char kNames[] =" << names.str() << ";\n\n}\n\n"
-        << "constexpr SystemMessageData kSystemMessageTable{kLanguages, kCodePages, kIds, kTextOffsets, kNameOffsets,\n"
+        << "constexpr MessageTableData " << tableName
+        << "{kLanguages, kCodePages, kIds, kTextOffsets, kNameOffsets,\n"
            "    kNameIndex, {kTexts, sizeof kTexts - 1}, {kNames, sizeof kNames - 1}};\n\n}\n";
     return out.str();
 }

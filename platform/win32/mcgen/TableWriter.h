@@ -13,11 +13,12 @@ namespace tarnwick::mcgen {
 // become escapes; the rest stays as it is.
 std::string Literal(const std::string& text);
 
+// The definition of the table object `tableName` (kSystemMessageTable, kNtdllMessageTable).
 // Throws SourceError, naming the entry's file and line, for an entry without an English
 // text (other than a names-only HRESULT of the Win32 facility whose Win32 code has one),
 // or for a text that is not valid UTF-8 or cannot be written in its language's ANSI code
 // page. English is column 0; the other languages follow in the order of their LANGIDs.
-std::string TableSource(const std::vector<MessageEntry>& entries);
+std::string TableSource(const std::vector<MessageEntry>& entries, const std::string& tableName);
 
 // The tags of the table's languages in column order, one a line ("en-US\nde-DE\n..."):
 // the list that the programs' benchmarks and checks read, so that a language folder

@@ -1,5 +1,6 @@
-// mcgen: compiles the message-compiler sources into the C++ definition of the system
-// message table, and lists the table's languages. Usage: mcgen TABLE.cpp LANGUAGES INPUT.mc...
+// mcgen: compiles message-compiler sources into the C++ definition of a message table,
+// and lists the table's languages.
+// Usage: mcgen kSystemMessageTable|kNtdllMessageTable TABLE.cpp LANGUAGES INPUT.mc...
 #include "MessageSource.h"
 #include "TableWriter.h"
 
@@ -23,13 +24,13 @@ bool Write(const char* path, const std::string& contents)
 int main(int argc, char** argv)
 {
     using namespace tarnwick::mcgen;
-    if (argc < 4) {
-        std::cerr << "usage: mcgen TABLE.cpp LANGUAGES INPUT.mc...\n";
+    if (argc < 5) {
+        std::cerr << "usage: mcgen kSystemMessageTable|kNtdllMessageTable TABLE.cpp LANGUAGES INPUT.mc...\n";
         return 2;
     }
     try {
-        const std::vector<MessageEntry> entries = ReadMessageSources({argv + 3, argv + argc});
-        return Write(argv[1], TableSource(entries)) && Write(argv[2], LanguageList(entries)) ? 0 : 1;
+        const std::vector<MessageEntry> entries = ReadMessageSources({argv + 4, argv + argc});
+        return Write(argv[2], TableSource(entries, argv[1])) && Write(argv[3], LanguageList(entries)) ? 0 : 1;
     } catch (const SourceError& error) {
         std::cerr << error.what() << "\n";
         return 1;
