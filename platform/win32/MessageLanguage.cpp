@@ -10,7 +10,7 @@ namespace {
 
 bool HasText(const std::optional<TableMessage>& message)
 {
-    return message && !message->Text(kEnglishColumn).empty();
+    return message && TextLength(*message, kEnglishColumn) != 0;
 }
 
 // HRESULT_FROM_WIN32: failure, facility 7, the Win32 code in the low word.
@@ -85,7 +85,7 @@ std::optional<ServedText> ServeMessageText(
     const auto languages = MessageLanguages(message.Table());
     std::string_view text;
     const auto column = ColumnServing(message.Table(), language);
-    if (column && !message.Text(*column).empty()) {
+    if (column && TextLength(message, *column) != 0) {
         if (InCodePage(message, *column, codePage, scratch, text) || !userDefault)
             return ServedText{text, languages[*column]};
     } else if (!userDefault) {

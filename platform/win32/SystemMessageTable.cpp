@@ -3,7 +3,12 @@
 #include "AsciiText.h"
 #include "CodePages.h"
 
+#include <zstd.h>
+
 #include <algorithm>
+#include <mutex>
+#include <string>
+#include <vector>
 
 namespace tarnwick::win32 {
 namespace {
@@ -34,6 +39,42 @@ struct NameOrder {
     }
 };
 
+// Each column is unpacked on its first use and kept for the life of the process: most
+// processes read one language, and a lookup of an unknown code reads none.
+class UnpackedColumns {
+public:
+    explicit UnpackedColumns(const MessageTableData& table)
+        : table_(table), once_(table.languages.size()), texts_(table.languages.size())
+    {
+    }
+
+    std::string_view Texts(std::size_t column)
+    {
+        std::call_once(once_[column], [&] {
+            std::string& texts = texts_[column];
+            texts.resize(table_.columnSizes[column]);
+            const std::string_view packed = table_.packedColumns[column];
+            const std::size_t size = ZSTD_decompress(texts.data(), texts.size(), packed.data(), packed.size());
+            // A column that does not unpack whole reads as one without texts.
+            if (ZSTD_isError(size) || size != texts.size())
+                texts.clear();
+        });
+        return texts_[column];
+    }
+
+private:
+    const MessageTableData& table_;
+    std::vector<std::once_flag> once_;
+    std::vector<std::string> texts_;
+};
+
+std::string_view ColumnTexts(MessageTable table, std::size_t column)
+{
+    static UnpackedColumns system(kSystemMessageTable);
+    static UnpackedColumns ntdll(kNtdllMessageTable);
+    return (table == MessageTable::Ntdll ? ntdll : system).Texts(column);
+}
+
 }
 
 const MessageTableData& TableData(MessageTable table)
@@ -51,11 +92,21 @@ MessageTable TableMessage::Table() const
     return table_;
 }
 
+std::size_t TextLength(const TableMessage& message, std::size_t column)
+{
+    const MessageTableData& data = TableData(message.Table());
+    const std::size_t at = column * (data.ids.size() + 1) + message.Index();
+    return data.textOffsets[at + 1] - data.textOffsets[at];
+}
+
 std::string_view TableMessage::Text(std::size_t column) const
 {
     const MessageTableData& data = TableData(table_);
-    const std::size_t at = index_ * data.languages.size() + column;
-    return data.texts.substr(data.textOffsets[at], data.textOffsets[at + 1] - data.textOffsets[at]);
+    const std::size_t at = column * (data.ids.size() + 1) + index_;
+    const std::string_view texts = ColumnTexts(table_, column);
+    if (texts.size() < data.textOffsets[at + 1])
+        return {};
+    return texts.substr(data.textOffsets[at], data.textOffsets[at + 1] - data.textOffsets[at]);
 }
 
 std::string TableMessage::Utf8Text(std::size_t column) const

@@ -18,8 +18,9 @@
 namespace tarnwick::win32 {
 
 // For language column c, codePages[c] is the ANSI code page of languages[c], in which
-// its texts are stored. For entry i and language column c, the text runs from
-// textOffsets[i * languages.size() + c] to the next offset (empty where the entry has
+// its texts are stored, one after another, packed with zstd in packedColumns[c] and
+// columnSizes[c] bytes long unpacked. Entry i's text in column c runs from
+// textOffsets[c * (ids.size() + 1) + i] to the next offset (empty where the entry has
 // none), and its names from nameOffsets[i] to nameOffsets[i + 1]. nameIndex holds the
 // offset in `names` of every name, in the order of the names in upper case.
 struct MessageTableData {
@@ -29,7 +30,8 @@ struct MessageTableData {
     std::span<const std::uint32_t> textOffsets;
     std::span<const std::uint32_t> nameOffsets;
     std::span<const std::uint32_t> nameIndex;
-    std::string_view texts;
+    std::span<const std::uint32_t> columnSizes;
+    std::span<const std::string_view> packedColumns;
     std::string_view names;
 };
 
@@ -38,6 +40,9 @@ extern const MessageTableData kSystemMessageTable;
 extern const MessageTableData kNtdllMessageTable;
 
 const MessageTableData& TableData(MessageTable table);
+
+// The length of an entry's text in a column, found without unpacking the column.
+std::size_t TextLength(const TableMessage& message, std::size_t column);
 
 // ColumnServing without its memory of the user's language, for working that out.
 std::optional<std::size_t> FindColumnServing(const MessageTableData& table, LANGID language);

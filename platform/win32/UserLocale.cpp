@@ -124,9 +124,11 @@ namespace {
 const tarnwick::win32::LocaleSettings& ProcessLocale()
 {
     using namespace tarnwick::win32;
-    const char* const languageList = std::getenv("LANGUAGE");
-    static const LocaleSettings settings = UserLocaleSettings(LocaleNameForCategory("LC_CTYPE"),
-        LocaleNameForCategory("LC_MESSAGES"), languageList != nullptr ? languageList : "");
+    static const LocaleSettings settings = [] {
+        const char* const languageList = std::getenv("LANGUAGE");
+        return UserLocaleSettings(LocaleNameForCategory("LC_CTYPE"), LocaleNameForCategory("LC_MESSAGES"),
+            languageList != nullptr ? languageList : "");
+    }();
     return settings;
 }
 

@@ -27,6 +27,7 @@ public:
 
     DWORD Id() const;
     MessageTable Table() const;
+    std::size_t Index() const { return index_; }
     // The symbolic name, then its aliases, separated by single spaces.
     std::string_view Names() const;
     std::vector<std::string_view> NameList() const;

@@ -4,6 +4,8 @@
 #include "Languages.h"
 #include "Transcoder.h"
 
+#include <zstd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -32,6 +34,18 @@ std::vector<std::uint16_t> LanguageColumns(const std::vector<MessageEntry>& entr
     std::vector<std::uint16_t> columns{kEnglish};
     columns.insert(columns.end(), others.begin(), others.end());
     return columns;
+}
+
+// A column's texts packed with zstd at its highest level: a language is read far more
+// often than it is built.
+std::string Packed(const std::string& texts)
+{
+    std::string packed(ZSTD_compressBound(texts.size()), '\0');
+    const std::size_t size = ZSTD_compress(packed.data(), packed.size(), texts.data(), texts.size(), ZSTD_maxCLevel());
+    if (ZSTD_isError(size))
+        throw SourceError(std::string("the texts could not be packed: ") + ZSTD_getErrorName(size));
+    packed.resize(size);
+    return packed;
 }
 
 // The text in its language's ANSI code page; nullopt where that page cannot hold it.
@@ -140,25 +154,23 @@ std::string TableSource(const std::vector<MessageEntry>& entries, const std::str
         throw SourceError("the message sources hold no message");
     const std::vector<std::uint16_t> languages = LanguageColumns(entries);
     std::vector<std::uint32_t> ids;
-    std::vector<std::uint32_t> textOffsets{0};
     std::vector<std::uint32_t> nameOffsets{0};
     std::vector<IndexedName> indexedNames;
     std::uint32_t nameSize = 0;
-    std::ostringstream texts;
     std::ostringstream names;
-    std::uint32_t textSize = 0;
+    // Each column's texts run one after another; the offsets of column c are
+    // textOffsets[c * (entries + 1) ...].
+    std::vector<std::string> columns(languages.size());
+    std::vector<std::vector<std::uint32_t>> columnOffsets(languages.size(), std::vector<std::uint32_t>{0});
     for (const MessageEntry& entry : entries) {
         CheckEntry(entry, entries);
         ids.push_back(entry.id);
-        for (const std::uint16_t language : languages) {
+        for (std::size_t column = 0; column < languages.size(); ++column) {
             const auto text = std::find_if(entry.texts.begin(), entry.texts.end(),
-                [language](const MessageText& t) { return t.language == language; });
-            if (text != entry.texts.end()) {
-                const std::string bytes = EncodedText(entry, *text);
-                texts << "\n    " << Literal(bytes);
-                textSize += static_cast<std::uint32_t>(bytes.size());
-            }
-            textOffsets.push_back(textSize);
+                [&](const MessageText& t) { return t.language == languages[column]; });
+            if (text != entry.texts.end())
+                columns[column] += EncodedText(entry, *text);
+            columnOffsets[column].push_back(static_cast<std::uint32_t>(columns[column].size()));
         }
         const std::string entryNames = Names(entry);
         indexedNames.push_back({entry.symbolicName, nameSize});
@@ -186,17 +198,30 @@ std::string TableSource(const std::vector<MessageEntry>& entries, const std::str
     out << "};\nconstexpr DWORD kIds[] = {";
     WriteNumbers(out, ids, [](std::uint32_t id) { return Hex(id, 8) + "u"; });
     const auto decimal = [](std::uint32_t offset) { return std::to_string(offset) + "u"; };
+    std::vector<std::uint32_t> textOffsets;
+    std::vector<std::uint32_t> columnSizes;
+    for (std::size_t column = 0; column < languages.size(); ++column) {
+        textOffsets.insert(textOffsets.end(), columnOffsets[column].begin(), columnOffsets[column].end());
+        columnSizes.push_back(static_cast<std::uint32_t>(columns[column].size()));
+    }
     out << "constexpr std::uint32_t kTextOffsets[] = {";
     WriteNumbers(out, textOffsets, decimal);
+    out << "constexpr std::uint32_t kColumnSizes[] = {";
+    WriteNumbers(out, columnSizes, decimal);
+    for (std::size_t column = 0; column < languages.size(); ++column)
+        out << "constexpr char kColumn" << column << "[] =\n    " << Literal(Packed(columns[column])) << ";\n";
+    out << "constexpr std::string_view kPackedColumns[] = {";
+    for (std::size_t column = 0; column < languages.size(); ++column)
+        out << (column % 4 == 0 ? "\n    " : " ") << "{kColumn" << column << ", sizeof kColumn" << column << " - 1},";
+    out << "\n};\n";
     out << "constexpr std::uint32_t kNameOffsets[] = {";
     WriteNumbers(out, nameOffsets, decimal);
     out << "constexpr std::uint32_t kNameIndex[] = {";
     WriteNumbers(out, NameIndex(indexedNames), decimal);
-    out << "constexpr char kTexts[] =" << texts.str() << ";\n"
-        << "constexpr char kNames[] =" << names.str() << ";\n\n}\n\n"
+    out << "constexpr char kNames[] =" << names.str() << ";\n\n}\n\n"
         << "constexpr MessageTableData " << tableName
         << "{kLanguages, kCodePages, kIds, kTextOffsets, kNameOffsets,\n"
-           "    kNameIndex, {kTexts, sizeof kTexts - 1}, {kNames, sizeof kNames - 1}};\n\n}\n";
+           "    kNameIndex, kColumnSizes, kPackedColumns, {kNames, sizeof kNames - 1}};\n\n}\n";
     return out.str();
 }
 
