@@ -39,27 +39,27 @@ struct NameOrder {
     }
 };
 
-// Each column is unpacked on its first use and kept for the life of the process: most
-// processes read one language, and a lookup of an unknown code reads none.
-class UnpackedColumns {
+// Each block is unpacked on its first use and kept for the life of the process: a
+// process reads few texts, and a lookup of an unknown code reads none.
+class UnpackedBlocks {
 public:
-    explicit UnpackedColumns(const MessageTableData& table)
-        : table_(table), once_(table.languages.size()), texts_(table.languages.size())
+    explicit UnpackedBlocks(const MessageTableData& table)
+        : table_(table), once_(table.packedBlocks.size()), texts_(table.packedBlocks.size())
     {
     }
 
-    std::string_view Texts(std::size_t column)
+    std::string_view Texts(std::size_t block, std::size_t size)
     {
-        std::call_once(once_[column], [&] {
-            std::string& texts = texts_[column];
-            texts.resize(table_.columnSizes[column]);
-            const std::string_view packed = table_.packedColumns[column];
-            const std::size_t size = ZSTD_decompress(texts.data(), texts.size(), packed.data(), packed.size());
-            // A column that does not unpack whole reads as one without texts.
-            if (ZSTD_isError(size) || size != texts.size())
+        std::call_once(once_[block], [&] {
+            std::string& texts = texts_[block];
+            texts.resize(size);
+            const std::string_view packed = table_.packedBlocks[block];
+            const std::size_t unpacked = ZSTD_decompress(texts.data(), texts.size(), packed.data(), packed.size());
+            // A block that does not unpack whole reads as one without texts.
+            if (ZSTD_isError(unpacked) || unpacked != texts.size())
                 texts.clear();
         });
-        return texts_[column];
+        return texts_[block];
     }
 
 private:
@@ -68,11 +68,11 @@ private:
     std::vector<std::string> texts_;
 };
 
-std::string_view ColumnTexts(MessageTable table, std::size_t column)
+UnpackedBlocks& Unpacked(MessageTable table)
 {
-    static UnpackedColumns system(kSystemMessageTable);
-    static UnpackedColumns ntdll(kNtdllMessageTable);
-    return (table == MessageTable::Ntdll ? ntdll : system).Texts(column);
+    static UnpackedBlocks system(kSystemMessageTable);
+    static UnpackedBlocks ntdll(kNtdllMessageTable);
+    return table == MessageTable::Ntdll ? ntdll : system;
 }
 
 }
@@ -102,11 +102,20 @@ std::size_t TextLength(const TableMessage& message, std::size_t column)
 std::string_view TableMessage::Text(std::size_t column) const
 {
     const MessageTableData& data = TableData(table_);
-    const std::size_t at = column * (data.ids.size() + 1) + index_;
-    const std::string_view texts = ColumnTexts(table_, column);
-    if (texts.size() < data.textOffsets[at + 1])
+    const std::size_t base = column * (data.ids.size() + 1);
+    const std::size_t length = data.textOffsets[base + index_ + 1] - data.textOffsets[base + index_];
+    if (length == 0)
         return {};
-    return texts.substr(data.textOffsets[at], data.textOffsets[at + 1] - data.textOffsets[at]);
+    // The block that holds the entry: the last of the column's blocks to start at or before it.
+    const auto firsts = data.blockFirstEntries;
+    const auto columnEnd = firsts.begin() + data.columnBlocks[column + 1];
+    const auto holder = std::upper_bound(firsts.begin() + data.columnBlocks[column], columnEnd, index_) - 1;
+    const std::size_t next = holder + 1 == columnEnd ? data.ids.size() : *(holder + 1);
+    const std::uint32_t blockStart = data.textOffsets[base + *holder];
+    const std::string_view texts = Unpacked(table_).Texts(
+        static_cast<std::size_t>(holder - firsts.begin()), data.textOffsets[base + next] - blockStart);
+    const std::size_t start = data.textOffsets[base + index_] - blockStart;
+    return texts.size() < start + length ? std::string_view() : texts.substr(start, length);
 }
 
 std::string TableMessage::Utf8Text(std::size_t column) const

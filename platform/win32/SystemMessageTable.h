@@ -18,10 +18,12 @@
 namespace tarnwick::win32 {
 
 // For language column c, codePages[c] is the ANSI code page of languages[c], in which
-// its texts are stored, one after another, packed with zstd in packedColumns[c] and
-// columnSizes[c] bytes long unpacked. Entry i's text in column c runs from
+// its texts are stored, one after another. Entry i's text in column c runs from
 // textOffsets[c * (ids.size() + 1) + i] to the next offset (empty where the entry has
-// none), and its names from nameOffsets[i] to nameOffsets[i + 1]. nameIndex holds the
+// none). The column is packed with zstd in blocks of whole texts: its blocks are
+// packedBlocks[columnBlocks[c]] up to packedBlocks[columnBlocks[c + 1]], block b holding
+// the texts of entries blockFirstEntries[b] up to the next block's first (or the last
+// entry). An entry's names run from nameOffsets[i] to nameOffsets[i + 1]. nameIndex holds the
 // offset in `names` of every name, in the order of the names in upper case.
 struct MessageTableData {
     std::span<const LANGID> languages;
@@ -30,8 +32,9 @@ struct MessageTableData {
     std::span<const std::uint32_t> textOffsets;
     std::span<const std::uint32_t> nameOffsets;
     std::span<const std::uint32_t> nameIndex;
-    std::span<const std::uint32_t> columnSizes;
-    std::span<const std::string_view> packedColumns;
+    std::span<const std::uint32_t> columnBlocks;
+    std::span<const std::uint32_t> blockFirstEntries;
+    std::span<const std::string_view> packedBlocks;
     std::string_view names;
 };
 
@@ -41,7 +44,7 @@ extern const MessageTableData kNtdllMessageTable;
 
 const MessageTableData& TableData(MessageTable table);
 
-// The length of an entry's text in a column, found without unpacking the column.
+// The length of an entry's text in a column, found without unpacking anything.
 std::size_t TextLength(const TableMessage& message, std::size_t column);
 
 // ColumnServing without its memory of the user's language, for working that out.

@@ -36,7 +36,7 @@ std::vector<std::uint16_t> LanguageColumns(const std::vector<MessageEntry>& entr
     return columns;
 }
 
-// A column's texts packed with zstd at its highest level: a language is read far more
+// A block of texts packed with zstd at its highest level: a language is read far more
 // often than it is built.
 std::string Packed(const std::string& texts)
 {
@@ -198,21 +198,37 @@ std::string TableSource(const std::vector<MessageEntry>& entries, const std::str
     out << "};\nconstexpr DWORD kIds[] = {";
     WriteNumbers(out, ids, [](std::uint32_t id) { return Hex(id, 8) + "u"; });
     const auto decimal = [](std::uint32_t offset) { return std::to_string(offset) + "u"; };
+    // Each column is packed in blocks of whole texts, so that a lookup unpacks only the
+    // few kilobytes around its text.
+    constexpr std::uint32_t kBlockSize = 16384;
     std::vector<std::uint32_t> textOffsets;
-    std::vector<std::uint32_t> columnSizes;
+    std::vector<std::uint32_t> columnBlocks{0};
+    std::vector<std::uint32_t> blockFirstEntries;
+    std::vector<std::string> packedBlocks;
     for (std::size_t column = 0; column < languages.size(); ++column) {
-        textOffsets.insert(textOffsets.end(), columnOffsets[column].begin(), columnOffsets[column].end());
-        columnSizes.push_back(static_cast<std::uint32_t>(columns[column].size()));
+        const std::vector<std::uint32_t>& offsets = columnOffsets[column];
+        textOffsets.insert(textOffsets.end(), offsets.begin(), offsets.end());
+        for (std::size_t first = 0; first < entries.size();) {
+            std::size_t last = first + 1;
+            while (last < entries.size() && offsets[last] - offsets[first] < kBlockSize)
+                ++last;
+            blockFirstEntries.push_back(static_cast<std::uint32_t>(first));
+            packedBlocks.push_back(Packed(columns[column].substr(offsets[first], offsets[last] - offsets[first])));
+            first = last;
+        }
+        columnBlocks.push_back(static_cast<std::uint32_t>(packedBlocks.size()));
     }
     out << "constexpr std::uint32_t kTextOffsets[] = {";
     WriteNumbers(out, textOffsets, decimal);
-    out << "constexpr std::uint32_t kColumnSizes[] = {";
-    WriteNumbers(out, columnSizes, decimal);
-    for (std::size_t column = 0; column < languages.size(); ++column)
-        out << "constexpr char kColumn" << column << "[] =\n    " << Literal(Packed(columns[column])) << ";\n";
-    out << "constexpr std::string_view kPackedColumns[] = {";
-    for (std::size_t column = 0; column < languages.size(); ++column)
-        out << (column % 4 == 0 ? "\n    " : " ") << "{kColumn" << column << ", sizeof kColumn" << column << " - 1},";
+    out << "constexpr std::uint32_t kColumnBlocks[] = {";
+    WriteNumbers(out, columnBlocks, decimal);
+    out << "constexpr std::uint32_t kBlockFirstEntries[] = {";
+    WriteNumbers(out, blockFirstEntries, decimal);
+    for (std::size_t block = 0; block < packedBlocks.size(); ++block)
+        out << "constexpr char kBlock" << block << "[] =\n    " << Literal(packedBlocks[block]) << ";\n";
+    out << "constexpr std::string_view kPackedBlocks[] = {";
+    for (std::size_t block = 0; block < packedBlocks.size(); ++block)
+        out << (block % 4 == 0 ? "\n    " : " ") << "{kBlock" << block << ", sizeof kBlock" << block << " - 1},";
     out << "\n};\n";
     out << "constexpr std::uint32_t kNameOffsets[] = {";
     WriteNumbers(out, nameOffsets, decimal);
@@ -221,7 +237,7 @@ std::string TableSource(const std::vector<MessageEntry>& entries, const std::str
     out << "constexpr char kNames[] =" << names.str() << ";\n\n}\n\n"
         << "constexpr MessageTableData " << tableName
         << "{kLanguages, kCodePages, kIds, kTextOffsets, kNameOffsets,\n"
-           "    kNameIndex, kColumnSizes, kPackedColumns, {kNames, sizeof kNames - 1}};\n\n}\n";
+           "    kNameIndex, kColumnBlocks, kBlockFirstEntries, kPackedBlocks, {kNames, sizeof kNames - 1}};\n\n}\n";
     return out.str();
 }
 
