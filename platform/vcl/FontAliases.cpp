@@ -1,11 +1,14 @@
 #include "FontAliases.h"
 
+#include "AsciiText.h"
+#include "MessageTable.h"
+
 #include <windows.h>
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <array>
-#include <cctype>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,12 +35,10 @@ constexpr std::array kFaces{
 // Chinese with its territory ("zh-tw"), which decides between its two scripts.
 std::string UserLanguageTag()
 {
-    WCHAR name[LOCALE_NAME_MAX_LENGTH];
-    if (LCIDToLocaleName(GetUserDefaultUILanguage(), name, LOCALE_NAME_MAX_LENGTH, 0) == 0)
+    std::string tag = tarnwick::win32::LanguageTag(GetUserDefaultUILanguage());
+    if (tag.empty())
         return "en";
-    std::string tag;
-    for (const WCHAR* c = name; *c != u'\0'; ++c)
-        tag += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+    std::transform(tag.begin(), tag.end(), tag.begin(), [](char c) { return tarnwick::win32::AsciiLower(c); });
     return tag.starts_with("zh-") ? tag : tag.substr(0, tag.find('-'));
 }
 

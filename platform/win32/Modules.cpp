@@ -6,14 +6,12 @@
 #include <windows.h>
 
 // What the handles point at; only their addresses matter.
-struct HINSTANCE__ {
-    const char* name;
-};
+struct HINSTANCE__ { };
 
 namespace {
 
-HINSTANCE__ ntdll{"ntdll.dll"};
-HINSTANCE__ program{"tarnwick"};
+HINSTANCE__ ntdll;
+HINSTANCE__ program;
 
 }
 

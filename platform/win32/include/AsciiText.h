@@ -14,6 +14,11 @@ constexpr char AsciiUpper(char c)
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+constexpr char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // Negative, zero or positive as a comes before, with or after b, ignoring ASCII case.
 constexpr int CompareIgnoringAsciiCase(std::string_view a, std::string_view b)
 {

@@ -66,8 +66,7 @@ std::optional<TableMessage> FindMessageWithText(MessageTable table, DWORD id);
 // Simplified); nullopt where the table does not speak the language.
 std::optional<std::size_t> ColumnServing(MessageTable table, LANGID language);
 
-// The tag of a language, such as "pt-BR", as LCIDToLocaleName writes it; "" for one not
-// known here.
+// The tag of a language, such as "pt-BR"; "" for one not known here.
 std::string LanguageTag(LANGID language);
 
 // The language that a tag such as "de", "pt-BR" or "zh-HK" names, in any case; nullopt

@@ -19,7 +19,6 @@ typedef std::uint32_t DWORD;
 typedef unsigned int UINT;
 typedef std::size_t SIZE_T;
 typedef WORD LANGID;
-typedef DWORD LCID;
 
 typedef char CHAR;
 typedef CHAR* LPSTR;
@@ -67,8 +66,6 @@ typedef HINSTANCE HMODULE;
 #define LMEM_ZEROINIT 0x0040
 #define LPTR (LMEM_FIXED | LMEM_ZEROINIT)
 
-#define LOCALE_NAME_MAX_LENGTH 85
-
 #define CP_ACP 0
 #define CP_UTF8 65001
 
@@ -98,9 +95,6 @@ int WINAPI MulDiv(int nNumber, int nNumerator, int nDenominator);
 
 UINT WINAPI GetACP(void);
 LANGID WINAPI GetUserDefaultUILanguage(void);
-// The language tag of a locale ("pt-BR"), as LCIDToLocaleName writes it; a LANGID is an
-// LCID of the default sort order.
-int WINAPI LCIDToLocaleName(LCID Locale, LPWSTR lpName, int cchName, DWORD dwFlags);
 
 int WINAPI MultiByteToWideChar(
     UINT CodePage, DWORD dwFlags, LPCCH lpMultiByteStr, int cbMultiByte, LPWSTR lpWideCharStr, int cchWideChar);
